@@ -1,0 +1,99 @@
+#include "UPolinom.h"
+
+#include "CodePage1251.h"
+#include "Dialogs.h"
+#include "PolinomText.h"
+
+namespace polinom {
+namespace {
+
+struct TCaptions {
+    AnsiString First;
+    AnsiString Second;
+    AnsiString Result;
+};
+
+// Code page 1251 text, like every string of the component.
+const TCaptions& Captions() {
+    static const TCaptions captions{Cp1251FromUtf8("Полином 1:"), Cp1251FromUtf8("Полином 2:"),
+                                    Cp1251FromUtf8("Результат: ")};
+    return captions;
+}
+
+bool IsAllowedDelimiter(char value) { return value == ' ' || value == ',' || value == '.' || value == ';'; }
+
+}  // namespace
+
+TPolinom::TPolinom(TComponent* AOwner) : TCustomMemo(AOwner) {
+    SetHeight(80);
+    SetWidth(340);
+    FDelimiterChar = ',';  // straight into the field: no message and no emptying of the text
+    FPolinomLines = std::make_unique<TStringList>();
+    FPolinomLines->Clear();
+    FPolinomLines->Add("Input polinoms here");
+    SetReadOnly(true);
+    ShowMessage("Constustor");
+    Addition();
+}
+
+TPolinom::~TPolinom() { FPolinomLines.reset(); }
+
+void TPolinom::SetDelimiter(char value) {
+    if (IsAllowedDelimiter(value)) {
+        FDelimiterChar = value;
+    } else {
+        ShowMessage("Delimiter must be: , . ; space ");
+        FDelimiterChar = ',';
+    }
+    Clear();
+}
+
+void TPolinom::SetPolinoms(const TStrings* value) {
+    ShowMessage("SetPolinoms");
+    FPolinomLines->Assign(value);
+    Addition();
+}
+
+void TPolinom::Addition() {
+    ShowMessage("Addition");
+    ShowMessage(FPolinomLines->Text());
+    ShowMessage(FLastFirstLine);
+    ShowMessage(FLastSecondLine);
+    if (FPolinomLines->Count() < 2) return;
+    try {
+        Lines()->Clear();
+        // Both lines are parsed before anything is written: a line that fails leaves the text empty.
+        const TCoefficients first = ParseCoefficients(FPolinomLines->Line(0), FDelimiterChar);
+        const TCoefficients second = ParseCoefficients(FPolinomLines->Line(1), FDelimiterChar);
+        WritePolinom(std::span<const std::int32_t>(first), Captions().First);
+        WritePolinom(std::span<const std::int32_t>(second), Captions().Second);
+        SumPolinoms(first, second);
+        FLastFirstLine = FPolinomLines->Line(0);
+        FLastSecondLine = FPolinomLines->Line(1);
+    } catch (...) {
+        // Whatever failed, the user learns only that the input was not usable.
+        ShowMessage("Incorrect input!");
+    }
+}
+
+template <typename Integer>
+void TPolinom::WritePolinom(std::span<const Integer> coefficients, const AnsiString& caption) {
+    std::string line;
+    AppendPolinomLine(line, coefficients, caption);
+    AppendText(line);
+    EndPolinomLine();
+}
+
+// Two empty lines: the first ends the polynomial's line, the second adds the empty line after it.
+void TPolinom::EndPolinomLine() {
+    Lines()->Add("");
+    Lines()->Add("");
+}
+
+void TPolinom::SumPolinoms(const TCoefficients& first, const TCoefficients& second) {
+    // The sum is taken wide: two 32-bit coefficients can add up past the 32-bit range.
+    const TSumCoefficients sum = SumCoefficients(first, second);
+    WritePolinom(std::span<const std::int64_t>(sum), Captions().Result);
+}
+
+}  // namespace polinom

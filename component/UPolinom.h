@@ -1,0 +1,49 @@
+// TPolinom: a read-only memo that takes two polynomials as lines of delimiter-separated
+// integer coefficients and writes both and their sum into its own text.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "Coefficients.h"
+#include "Memo.h"
+#include "ParseCoefficients.h"
+#include "StringList.h"
+
+namespace polinom {
+
+class TPolinom : public TCustomMemo {
+public:
+    explicit TPolinom(TComponent* AOwner);
+    ~TPolinom() override;
+
+    char Delimiter() const { return FDelimiterChar; }
+    // Blank, ",", "." or ";"; anything else is refused with a message and "," is taken. Either
+    // way the text is emptied; nothing is recomputed.
+    void SetDelimiter(char value);
+
+    // The component's own list: line 0 is the first polynomial, line 1 the second. Editing it
+    // recomputes nothing; assigning it through SetPolinoms does.
+    TStrings* Polinoms() const { return FPolinomLines.get(); }
+    // Copies value's lines and recomputes. A null value raises EAssignError.
+    void SetPolinoms(const TStrings* value);
+
+    // The lines as they stood at the end of the last successful recompute.
+    const AnsiString& LastFirstLine() const { return FLastFirstLine; }
+    const AnsiString& LastSecondLine() const { return FLastSecondLine; }
+
+private:
+    void Addition();
+    // Appends caption and the polynomial as one line, then an empty line.
+    template <typename Integer>
+    void WritePolinom(std::span<const Integer> coefficients, const AnsiString& caption);
+    void SumPolinoms(const TCoefficients& first, const TCoefficients& second);
+    void EndPolinomLine();
+
+    char FDelimiterChar;
+    std::unique_ptr<TStringList> FPolinomLines;
+    AnsiString FLastFirstLine;
+    AnsiString FLastSecondLine;
+};
+
+}  // namespace polinom

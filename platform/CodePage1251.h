@@ -1,0 +1,18 @@
+// The one conversion between the platform's 8-bit text (code page 1251) and UTF-8, used
+// wherever text meets the outside: terminal, window, form description.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "SysUtils.h"
+
+namespace polinom {
+
+std::string Utf8FromCp1251(std::string_view text);
+
+// A character that code page 1251 cannot hold, and every byte of a malformed UTF-8
+// sequence, becomes "?".
+AnsiString Cp1251FromUtf8(std::string_view text);
+
+}  // namespace polinom

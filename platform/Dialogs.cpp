@@ -1,0 +1,37 @@
+#include "Dialogs.h"
+
+#include <cstdio>
+
+#include "CodePage1251.h"
+
+namespace polinom {
+namespace {
+
+class TStandardErrorPresenter : public TMessagePresenter {
+public:
+    void ShowMessage(const AnsiString& text) override {
+        const std::string line = Utf8FromCp1251(text) + "\n";
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    }
+};
+
+TStandardErrorPresenter& DefaultPresenter() {
+    static TStandardErrorPresenter presenter;
+    return presenter;
+}
+
+TMessagePresenter* CurrentPresenter = nullptr;
+
+}  // namespace
+
+void ShowMessage(const AnsiString& text) {
+    (CurrentPresenter != nullptr ? *CurrentPresenter : DefaultPresenter()).ShowMessage(text);
+}
+
+TMessagePresenter* SetMessagePresenter(TMessagePresenter* presenter) {
+    TMessagePresenter* previous = CurrentPresenter;
+    CurrentPresenter = presenter;
+    return previous;
+}
+
+}  // namespace polinom

@@ -1,0 +1,97 @@
+#include "Memo.h"
+
+#include <algorithm>
+
+namespace polinom {
+namespace {
+
+std::size_t CountLineBreaks(std::string_view text) {
+    std::size_t breaks = 0;
+    for (std::size_t at = text.find(kLineBreak); at != std::string_view::npos; at = text.find(kLineBreak, at + 2)) {
+        ++breaks;
+    }
+    return breaks;
+}
+
+bool EndsWithLineBreak(std::string_view text) {
+    return text.size() >= kLineBreak.size() && text.substr(text.size() - kLineBreak.size()) == kLineBreak;
+}
+
+}  // namespace
+
+int TMemoLines::Count() const { return FMemo.LineCount(); }
+
+AnsiString TMemoLines::Get(int index) const {
+    const std::string_view text = FMemo.Text();
+    const auto out_of_bounds = [index] {
+        return EStringListError("List index out of bounds (" + IntToStr(index) + ")");
+    };
+    std::size_t start = 0;
+    for (int line = 0; line < index; ++line) {
+        const std::size_t at = text.find(kLineBreak, start);
+        if (at == std::string_view::npos) throw out_of_bounds();
+        start = at + kLineBreak.size();
+    }
+    if (index < 0 || start >= text.size()) throw out_of_bounds();
+    return AnsiString(text.substr(start, text.find(kLineBreak, start) - start));
+}
+
+int TMemoLines::Add(const AnsiString& line) {
+    const std::string_view text = FMemo.Text();
+    AnsiString piece;
+    if (text.empty() || EndsWithLineBreak(text)) {
+        piece = line + AnsiString(kLineBreak);
+    } else {
+        piece = AnsiString(kLineBreak) + line;
+    }
+    FMemo.AppendText(piece);
+    return Count() - 1;
+}
+
+void TMemoLines::Clear() { FMemo.Clear(); }
+
+AnsiString TMemoLines::Text() const { return FMemo.Text(); }
+
+void TMemoLines::SetText(std::string_view text) { FMemo.SetText(text); }
+
+TCustomMemo::TCustomMemo(TComponent* AOwner) : TWinControl(AOwner) { SetBounds(0, 0, 185, 89); }
+
+int TCustomMemo::LineCount() const {
+    if (FText.empty()) return 0;
+    return static_cast<int>(EndsWithLineBreak(FText) ? FLineBreaks : FLineBreaks + 1);
+}
+
+void TCustomMemo::SetReadOnly(bool value) {
+    FReadOnly = value;
+    NotifyPeer([](TWindowPeer& peer) { peer.PropertiesChanged(); });
+}
+
+void TCustomMemo::SetText(std::string_view text) {
+    HandleNeeded();
+    const std::size_t common = static_cast<std::size_t>(
+        std::mismatch(FText.begin(), FText.end(), text.begin(), text.end()).first - FText.begin());
+    if (common == FText.size() && common == text.size()) return;
+    FText.assign(text);
+    FLineBreaks = CountLineBreaks(FText);
+    TextChanged(common);
+}
+
+void TCustomMemo::AppendText(std::string_view piece) {
+    HandleNeeded();
+    if (piece.empty()) return;
+    const std::size_t unchanged = FText.size();
+    const bool joins_line_break = !FText.empty() && FText.back() == '\r' && piece.front() == '\n';
+    FLineBreaks += CountLineBreaks(piece) + (joins_line_break ? 1 : 0);
+    FText.append(piece);
+    TextChanged(unchanged);
+}
+
+void TCustomMemo::TextChanged(std::size_t unchanged_prefix) {
+    NotifyPeer([unchanged_prefix](TWindowPeer& peer) { peer.TextChanged(unchanged_prefix); });
+}
+
+std::unique_ptr<TWindowPeer> TCustomMemo::CreatePeer(TWindowSystem& window_system) {
+    return window_system.CreateMemoPeer(*this);
+}
+
+}  // namespace polinom

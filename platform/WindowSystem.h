@@ -1,0 +1,44 @@
+// The one seam between the class library and a window system. Controls hold their own state
+// (geometry, text, caption); a window system mirrors it in real windows through peers. Without
+// a window system installed the library runs headless and no control ever gets a peer.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+namespace polinom {
+
+class TCustomMemo;
+class TForm;
+
+// A control's real window. The control tells it what changed; the peer reads the new state
+// back from the control.
+class TWindowPeer {
+public:
+    virtual ~TWindowPeer() = default;
+    virtual void BoundsChanged() {}
+    virtual void VisibleChanged() {}
+    // Caption, colour, font or read-only state.
+    virtual void PropertiesChanged() {}
+    // The text from offset unchangedPrefix on is new; what stands before it is as it was.
+    virtual void TextChanged(std::size_t unchangedPrefix) { static_cast<void>(unchangedPrefix); }
+};
+
+class TWindowSystem {
+public:
+    virtual ~TWindowSystem() = default;
+    virtual std::unique_ptr<TWindowPeer> CreateFormPeer(TForm& form) = 0;
+    // The form's peer exists already when its child's is made.
+    virtual std::unique_ptr<TWindowPeer> CreateMemoPeer(TCustomMemo& memo) = 0;
+    // Runs the event loop until Terminate is called.
+    virtual void RunMessageLoop() = 0;
+    virtual void Terminate() = 0;
+};
+
+// The installed window system, or null when running headless.
+TWindowSystem* WindowSystem();
+// Installs window_system (null: headless); returns the one it replaces. Controls that already
+// have peers keep them: install before the first control is made.
+TWindowSystem* SetWindowSystem(TWindowSystem* window_system);
+
+}  // namespace polinom
