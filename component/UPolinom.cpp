@@ -3,6 +3,7 @@
 #include "CodePage1251.h"
 #include "Dialogs.h"
 #include "PolinomText.h"
+#include "PropertyWriters.h"
 
 namespace polinom {
 namespace {
@@ -94,6 +95,15 @@ void TPolinom::SumPolinoms(const TCoefficients& first, const TCoefficients& seco
     // The sum is taken wide: two 32-bit coefficients can add up past the 32-bit range.
     const TSumCoefficients sum = SumCoefficients(first, second);
     WritePolinom(std::span<const std::int64_t>(sum), Captions().Result);
+}
+
+const TClassInfo& TPolinom::ClassInfo() {
+    static const TClassInfo info("TPolinom", typeid(TPolinom), &TCustomMemo::ClassInfo(), ComponentFactory<TPolinom>(),
+                                 [](TClassInfo& cls) {
+                                     cls.Property("Delimiter", CharacterProperty(&TPolinom::SetDelimiter))
+                                         .Property("Polinoms", LinesProperty(&TPolinom::Polinoms));
+                                 });
+    return info;
 }
 
 }  // namespace polinom

@@ -16,6 +16,9 @@ class TPolinom : public TCustomMemo {
 public:
     explicit TPolinom(TComponent* AOwner);
     ~TPolinom() override;
+    // Its stored properties: the control's geometry, Delimiter, and Polinoms, whose lines a
+    // form description loads into the component's own list without recomputing.
+    static const TClassInfo& ClassInfo();
 
     char Delimiter() const { return FDelimiterChar; }
     // Blank, ",", "." or ";"; anything else is refused with a message and "," is taken. Either

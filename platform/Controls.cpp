@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "PropertyWriters.h"
+
 namespace polinom {
 
 TControl::~TControl() { SetParent(nullptr); }
@@ -72,6 +74,68 @@ void TWinControl::DestroyHandle() {
 
 void TWinControl::NotifyPeer(const std::function<void(TWindowPeer&)>& notice) {
     if (FPeer != nullptr) notice(*FPeer);
+}
+
+namespace {
+
+// Font.Name, Font.Height...: one member of the control's font.
+template <typename TMember>
+TPropertyWriter FontProperty(TMember TFont::*member, TMember (*expect)(const TPropertyValue&)) {
+    return [member, expect](TPersistent& object, const TPropertyValue& value) {
+        auto& control = ObjectOf<TControl>(object);
+        TFont font = control.Font();
+        font.*member = expect(value);
+        control.SetFont(font);
+    };
+}
+
+TFontCharset ExpectCharset(const TPropertyValue& value) {
+    return ExpectIdentifier<TFontCharset>(
+        value, {{"ANSI_CHARSET", ANSI_CHARSET}, {"DEFAULT_CHARSET", DEFAULT_CHARSET}, {"RUSSIAN_CHARSET", RUSSIAN_CHARSET}},
+        true);
+}
+
+TFontStyles ExpectFontStyles(const TPropertyValue& value) {
+    if (value.Kind != TPropertyValue::TKind::Set) throw EPropertyValueError("set expected");
+    TFontStyles styles = 0;
+    for (const auto& member : value.Items) {
+        TPropertyValue identifier;
+        identifier.Kind = TPropertyValue::TKind::Identifier;
+        identifier.Text = member;
+        styles |= static_cast<TFontStyles>(ExpectIdentifier<TFontStyle>(
+            identifier,
+            {{"fsBold", TFontStyle::fsBold}, {"fsItalic", TFontStyle::fsItalic},
+             {"fsUnderline", TFontStyle::fsUnderline}, {"fsStrikeOut", TFontStyle::fsStrikeOut}},
+            false));
+    }
+    return styles;
+}
+
+AnsiString ExpectStringCopy(const TPropertyValue& value) { return ExpectString(value); }
+int ExpectIntegerValue(const TPropertyValue& value) { return ExpectInteger(value); }
+
+}  // namespace
+
+const TClassInfo& TControl::ClassInfo() {
+    static const TClassInfo info("TControl", typeid(TControl), nullptr, {}, [](TClassInfo& cls) {
+        cls.Property("Left", IntegerProperty(&TControl::SetLeft))
+            .Property("Top", IntegerProperty(&TControl::SetTop))
+            .Property("Width", IntegerProperty(&TControl::SetWidth))
+            .Property("Height", IntegerProperty(&TControl::SetHeight))
+            .Property("Visible", BooleanProperty(&TControl::SetVisible))
+            .Property("ParentFont", BooleanProperty(&TControl::SetParentFont))
+            .Property("Font.Charset", FontProperty(&TFont::Charset, &ExpectCharset))
+            .Property("Font.Color", FontProperty(&TFont::Color, &ExpectColor))
+            .Property("Font.Height", FontProperty(&TFont::Height, &ExpectIntegerValue))
+            .Property("Font.Name", FontProperty(&TFont::Name, &ExpectStringCopy))
+            .Property("Font.Style", FontProperty(&TFont::Style, &ExpectFontStyles));
+    });
+    return info;
+}
+
+const TClassInfo& TWinControl::ClassInfo() {
+    static const TClassInfo info("TWinControl", typeid(TWinControl), &TControl::ClassInfo(), {});
+    return info;
 }
 
 }  // namespace polinom

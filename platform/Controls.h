@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "ClassRegistry.h"
 #include "Classes.h"
 #include "Graphics.h"
 #include "WindowSystem.h"
@@ -18,6 +19,7 @@ class TControl : public TComponent {
 public:
     explicit TControl(TComponent* AOwner) : TComponent(AOwner) {}
     ~TControl() override;
+    static const TClassInfo& ClassInfo();
 
     int Left() const { return FLeft; }
     int Top() const { return FTop; }
@@ -63,6 +65,7 @@ class TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* AOwner) : TControl(AOwner) {}
     ~TWinControl() override;
+    static const TClassInfo& ClassInfo();
 
     int ControlCount() const { return static_cast<int>(FControls.size()); }
     TControl* Controls(int index) const { return FControls.at(static_cast<std::size_t>(index)); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "PropertyWriters.h"
+
 namespace polinom {
 namespace {
 
@@ -92,6 +94,15 @@ void TCustomMemo::TextChanged(std::size_t unchanged_prefix) {
 
 std::unique_ptr<TWindowPeer> TCustomMemo::CreatePeer(TWindowSystem& window_system) {
     return window_system.CreateMemoPeer(*this);
+}
+
+const TClassInfo& TCustomMemo::ClassInfo() {
+    static const TClassInfo info("TCustomMemo", typeid(TCustomMemo), &TWinControl::ClassInfo(),
+                                 ComponentFactory<TCustomMemo>(), [](TClassInfo& cls) {
+                                     cls.Property("ReadOnly", BooleanProperty(&TCustomMemo::SetReadOnly))
+                                         .Property("Lines", LinesProperty(&TCustomMemo::Lines));
+                                 });
+    return info;
 }
 
 }  // namespace polinom

@@ -35,11 +35,12 @@ private:
 class TCustomMemo : public TWinControl {
 public:
     explicit TCustomMemo(TComponent* AOwner);
+    static const TClassInfo& ClassInfo();
 
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value);
 
-    TStrings* Lines() { return &FLines; }
+    TStrings* Lines() const { return &FLines; }
     const AnsiString& Text() const { return FText; }
     // Lines of the text; a CR LF at its very end closes the last line rather than opening one.
     int LineCount() const;
@@ -58,7 +59,7 @@ private:
     AnsiString FText;
     std::size_t FLineBreaks = 0;  // kept as the text changes, so counting lines costs nothing
     bool FReadOnly = false;
-    TMemoLines FLines{*this};
+    mutable TMemoLines FLines{*this};
 };
 
 }  // namespace polinom
