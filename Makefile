@@ -1,0 +1,62 @@
+# Front door: every target installs what is missing, configures and builds before it acts.
+BUILD_DIR      ?= build
+ASAN_BUILD_DIR ?= build-asan
+BENCH_BUILD_DIR ?= build-bench
+FUZZ_BUILD_DIR ?= build-fuzz
+JOBS           ?= 2
+SECONDS        ?= 60
+CMAKE_FLAGS    ?=
+
+export ASAN_OPTIONS  := detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS  := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+
+.PHONY: all deps build run test test-normal test-asan bench fuzz lint clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+# The desktop program where there is a display; the command-line front end on the example
+# where there is none.
+run: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD_DIR)/bin/polinom; \
+	else \
+	  echo "No display: running the command-line front end on the example instead."; \
+	  $(BUILD_DIR)/bin/polinom-cli 1,2,3 4,5,6; \
+	fi
+
+test: test-normal test-asan
+
+test-normal: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
+	@bash scripts/lint.sh $(BUILD_DIR)
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DPOLINOM_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(ASAN_BUILD_DIR) -j$(JOBS)
+	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j$(JOBS) -LE nosanitize
+
+bench: deps
+	@bash scripts/install-bench-deps.sh
+	cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DPOLINOM_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BENCH_BUILD_DIR) -j$(JOBS)
+	bash bench/run-all.sh $(BENCH_BUILD_DIR)
+
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_FUZZ=ON \
+	  -DPOLINOM_TESTS=OFF -DPOLINOM_BENCH=OFF -DPOLINOM_WITH_QT=OFF $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD_DIR) -j$(JOBS)
+	bash fuzz/run-all.sh $(FUZZ_BUILD_DIR) $(SECONDS)
+
+lint: build
+	bash scripts/lint.sh $(BUILD_DIR)
+
+clean:
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(BENCH_BUILD_DIR) $(FUZZ_BUILD_DIR)
