@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <span>
+#include <string>
+
+#include "CodePage1251.h"
+#include "PolinomText.h"
+#include "RowName.h"
+
+namespace polinom {
+namespace {
+
+const AnsiString kFirstCaption = Cp1251FromUtf8("Полином 1:");
+const AnsiString kResultCaption = Cp1251FromUtf8("Результат: ");
+
+std::string LineOf(const TCoefficients& c, const AnsiString& caption) {
+    std::string out;
+    AppendPolinomLine(out, std::span<const std::int32_t>(c), caption);
+    return out;
+}
+
+std::string LineOf(const TSumCoefficients& c, const AnsiString& caption) {
+    std::string out;
+    AppendPolinomLine(out, std::span<const std::int64_t>(c), caption);
+    return out;
+}
+
+struct RenderedPolinom {
+    const char* name;
+    TCoefficients coefficients;
+    const char* utf8_line;
+};
+
+void PrintTo(const RenderedPolinom& row, std::ostream* os) { *os << ::testing::PrintToString(row.coefficients); }
+
+class AppendPolinomLineWrites : public ::testing::TestWithParam<RenderedPolinom> {};
+
+TEST_P(AppendPolinomLineWrites, CaptionBlankAndTerms) {
+    const RenderedPolinom& row = GetParam();
+    EXPECT_EQ(LineOf(row.coefficients, kFirstCaption), Cp1251FromUtf8(row.utf8_line));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terms, AppendPolinomLineWrites,
+    ::testing::Values(
+        RenderedPolinom{"RisingCoefficients", {1, 2, 3}, "Полином 1: 1+2*(x^1)+3*(x^2)"},
+        RenderedPolinom{"NegativeConstantOnly", {-7}, "Полином 1: -7"},
+        RenderedPolinom{"UnitCoefficientsWrittenOut", {0, -1, 1}, "Полином 1: -1*(x^1)+1*(x^2)"},
+        RenderedPolinom{"LeadingPlusKept", {0, 0, 4}, "Полином 1: +4*(x^2)"},
+        RenderedPolinom{"ZeroTermLeftOut", {3, 0, -2}, "Полином 1: 3-2*(x^2)"},
+        RenderedPolinom{"AllZerosWriteCaptionAndBlankOnly", {0, 0, 0}, "Полином 1: "},
+        RenderedPolinom{"ZeroConstantAloneWritesNoTerm", {0}, "Полином 1: "},
+        RenderedPolinom{"ThirtyTwoBitLimits", {-2147483647 - 1, 2147483647}, "Полином 1: -2147483648+2147483647*(x^1)"},
+        RenderedPolinom{"TwoDigitPower", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -5}, "Полином 1: -5*(x^11)"}),
+    RowName());
+
+TEST(AppendPolinomLine, ExtendsWhatIsAlreadyThere) {
+    std::string out = "before\r\n";
+    AppendPolinomLine(out, std::span<const std::int32_t>(TCoefficients{2, -3}), kFirstCaption);
+    EXPECT_EQ(out, "before\r\n" + Cp1251FromUtf8("Полином 1: 2-3*(x^1)"));
+}
+
+TEST(AppendPolinomLine, WidestSixtyFourBitTermsAreWrittenWhole) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    TSumCoefficients c;
+    std::string expected = kResultCaption + " -9223372036854775808";
+    for (int i = 1; i < 40; ++i) {
+        const bool negative = i % 2 == 0;
+        c.push_back(negative ? kMin : kMax);
+        expected += (negative ? "-9223372036854775808" : "+9223372036854775807");
+        expected += "*(x^" + std::to_string(i) + ")";
+    }
+    c.insert(c.begin(), kMin);
+    EXPECT_EQ(LineOf(c, kResultCaption), expected);
+}
+
+struct SummedPair {
+    const char* name;
+    TCoefficients first;
+    TCoefficients second;
+    TSumCoefficients expected;
+};
+
+void PrintTo(const SummedPair& row, std::ostream* os) {
+    *os << ::testing::PrintToString(row.first) << " + " << ::testing::PrintToString(row.second);
+}
+
+class SumCoefficientsAdds : public ::testing::TestWithParam<SummedPair> {};
+
+TEST_P(SumCoefficientsAdds, TermByTermToTheLongerLength) {
+    const SummedPair& row = GetParam();
+    EXPECT_EQ(SumCoefficients(row.first, row.second), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sums, SumCoefficientsAdds,
+    ::testing::Values(SummedPair{"SameLength", {1, 2, 3}, {4, 5, 6}, {5, 7, 9}},
+                      SummedPair{"FirstLonger", {1, 2, 3}, {4, 5}, {5, 7, 3}},
+                      SummedPair{"SecondLonger", {4}, {1, 2, 3}, {5, 2, 3}},
+                      SummedPair{"CancellingKeepsHighOrderZeros", {1, -2}, {-1, 2}, {0, 0}},
+                      SummedPair{"PastThirtyTwoBitMaximumIsExact", {2147483647}, {1}, {2147483648}},
+                      SummedPair{"PastThirtyTwoBitMinimumIsExact", {-2147483647 - 1}, {-1}, {-2147483649}},
+                      SummedPair{"BothLimitsDoubled",
+                                 {-2147483647 - 1, 2147483647},
+                                 {-2147483647 - 1, 2147483647},
+                                 {-4294967296, 4294967294}}),
+    RowName());
+
+struct RenderedSum {
+    const char* name;
+    TCoefficients first;
+    TCoefficients second;
+    const char* utf8_line;
+};
+
+void PrintTo(const RenderedSum& row, std::ostream* os) {
+    *os << ::testing::PrintToString(row.first) << " + " << ::testing::PrintToString(row.second);
+}
+
+class SumLineReads : public ::testing::TestWithParam<RenderedSum> {};
+
+TEST_P(SumLineReads, ResultCaptionThenExactSum) {
+    const RenderedSum& row = GetParam();
+    EXPECT_EQ(LineOf(SumCoefficients(row.first, row.second), kResultCaption), Cp1251FromUtf8(row.utf8_line));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sums, SumLineReads,
+    ::testing::Values(RenderedSum{"Example", {1, 2, 3}, {4, 5, 6}, "Результат:  5+7*(x^1)+9*(x^2)"},
+                      RenderedSum{"CancelledToZeros", {1, -2}, {-1, 2}, "Результат:  "},
+                      RenderedSum{"PastThirtyTwoBitMaximum", {2147483647}, {1}, "Результат:  2147483648"},
+                      RenderedSum{"PastThirtyTwoBitMinimum", {-2147483647 - 1}, {-1}, "Результат:  -2147483649"}),
+    RowName());
+
+}  // namespace
+}  // namespace polinom
