@@ -17,7 +17,6 @@ void TComponent::DestroyComponents() {
     while (!FComponents.empty()) {
         TComponent* last = FComponents.back();
         FComponents.pop_back();
-        last->FOwner = nullptr;  // already out of the list: it must not look for itself there
         delete last;
     }
 }
