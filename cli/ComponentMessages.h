@@ -1,0 +1,12 @@
+// The texts of the two messages that TPolinom shows for something the user has to fix; every other
+// message it shows traces its steps.
+#pragma once
+
+#include <string_view>
+
+namespace polinom::cli {
+
+inline constexpr std::string_view kIncorrectInputMessage = "Incorrect input!";
+inline constexpr std::string_view kDelimiterMessage = "Delimiter must be: , . ; space ";
+
+}  // namespace polinom::cli

@@ -1,0 +1,12 @@
+#include "IncorrectInputWatch.h"
+
+#include "ComponentMessages.h"
+
+namespace polinom::cli {
+
+void TIncorrectInputWatch::ShowMessage(const AnsiString& text) {
+    if (text == kIncorrectInputMessage) FIncorrectInputShown = true;
+    FShownBy.ShowMessage(text);
+}
+
+}  // namespace polinom::cli

@@ -1,0 +1,108 @@
+#include "Options.h"
+
+#include <utility>
+
+#include "CodePage1251.h"
+
+namespace polinom::cli {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: polinom-cli [-d C | --delimiter C | --delimiter=C] [--trace] [--raw] [--] [LINE ...]\n"
+    "       polinom-cli --help | --version\n"
+    "Adds two polynomials, each given as one LINE of integer coefficients, constant term first,\n"
+    "and prints both and their sum. With no LINE the lines are read from standard input.\n"
+    "\n"
+    "  -d, --delimiter C  coefficient separator: blank, ',', '.' or ';' (default ',');\n"
+    "                     any other character is refused with a message and ',' is used\n"
+    "      --trace        write every message of the component to standard error\n"
+    "      --raw          print the result as held: code page 1251 with CR LF line ends\n"
+    "      --help         print this help and exit\n"
+    "      --version      print the version and exit\n"
+    "      --             end of options; a LINE may then begin with '-'\n"
+    "\n"
+    "Exit status: 0 when the result is printed, 1 when the input gives none or output fails,\n"
+    "2 for a wrong command line.\n";
+
+constexpr std::string_view kDelimiterOption = "--delimiter";
+constexpr std::string_view kShortDelimiterOption = "-d";
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+bool IsOption(std::string_view argument) { return argument.size() > 1 && argument.front() == '-'; }
+
+// The delimiter is one character of the component's 8-bit text. A UTF-8 character that code page
+// 1251 cannot hold, or a malformed byte, becomes one "?" and so still counts as one.
+std::variant<char, TUsageError> ReadDelimiter(std::string_view option, std::string_view value) {
+    const AnsiString converted = Cp1251FromUtf8(value);
+    if (converted.size() != 1) {
+        return TUsageError{"option " + Quoted(option) + " takes exactly one character, not " + Quoted(value)};
+    }
+    return converted.front();
+}
+
+// Options that take no value, spelled with one ("--trace=yes").
+bool IsFlagWithValue(std::string_view argument, std::string_view& flag) {
+    for (const std::string_view name : {"--trace", "--raw", "--help", "--version"}) {
+        if (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=') {
+            flag = name;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::variant<TOptions, TUsageError> ParseOptions(std::span<const char* const> arguments) {
+    TOptions options;
+    std::size_t index = 0;
+    for (; index < arguments.size(); ++index) {
+        const std::string_view argument = arguments[index];
+        if (argument == "--") {
+            ++index;
+            break;
+        }
+        if (!IsOption(argument)) break;
+
+        if (argument == "--help" || argument == "--version") {
+            options.Action = argument == "--help" ? TAction::ShowHelp : TAction::ShowVersion;
+            return options;
+        }
+        if (argument == "--trace") {
+            options.Trace = true;
+            continue;
+        }
+        if (argument == "--raw") {
+            options.Raw = true;
+            continue;
+        }
+
+        std::string_view option_name;
+        std::string_view value;
+        std::string_view flag;
+        if (argument == kShortDelimiterOption || argument == kDelimiterOption) {
+            if (index + 1 == arguments.size()) {
+                return TUsageError{"option " + Quoted(argument) + " needs a character"};
+            }
+            option_name = argument;
+            value = arguments[++index];
+        } else if (argument.starts_with(kDelimiterOption) && argument[kDelimiterOption.size()] == '=') {
+            option_name = kDelimiterOption;
+            value = argument.substr(kDelimiterOption.size() + 1);
+        } else if (IsFlagWithValue(argument, flag)) {
+            return TUsageError{"option " + Quoted(flag) + " takes no value"};
+        } else {
+            return TUsageError{"unknown option " + Quoted(argument)};
+        }
+        auto delimiter = ReadDelimiter(option_name, value);
+        if (auto* error = std::get_if<TUsageError>(&delimiter)) return std::move(*error);
+        options.Delimiter = std::get<char>(delimiter);
+    }
+    options.Lines.assign(arguments.begin() + static_cast<std::ptrdiff_t>(index), arguments.end());
+    return options;
+}
+
+std::string_view UsageText() { return kUsage; }
+
+}  // namespace polinom::cli

@@ -1,0 +1,67 @@
+#include "PolinomRun.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "CodePage1251.h"
+#include "Diagnostics.h"
+#include "IncorrectInputWatch.h"
+#include "InputLines.h"
+#include "OutputText.h"
+#include "StandardErrorPresenter.h"
+#include "StreamWriting.h"
+#include "UPolinom.h"
+
+namespace polinom::cli {
+namespace {
+
+// Standard input when no line was given on the command line.
+std::error_code LoadLines(const TOptions& options, TStringList& lines) {
+    const auto add_line = [&lines](std::string_view line) { lines.Add(Cp1251FromUtf8(line)); };
+    if (!options.Lines.empty()) {
+        for (const std::string_view line : options.Lines) add_line(line);
+        return {};
+    }
+    return ReadInputLines(stdin, add_line);
+}
+
+std::error_code WriteResult(const TOptions& options, const TPolinom& polinom) {
+    if (options.Raw) return WriteWhole(stdout, polinom.Text());
+    return WriteWhole(stdout, Utf8WithLineFeeds(polinom.Text()));
+}
+
+}  // namespace
+
+TExitStatus RunPolinom(const TOptions& options) {
+    TStandardErrorPresenter standard_error(options.Trace);
+    TIncorrectInputWatch watch(standard_error);
+    const TScopedMessagePresenter presenter(watch);
+
+    // Built the way the window builds it, so its construction messages run; only this scope owns it.
+    TPolinom polinom(nullptr);
+    if (options.Delimiter) polinom.SetDelimiter(*options.Delimiter);
+
+    TStringList lines;
+    if (const std::error_code error = LoadLines(options, lines)) {
+        ReportError("cannot read standard input: " + error.message());
+        return kExitFailure;
+    }
+    polinom.SetPolinoms(&lines);
+    const int line_count = lines.Count();
+    lines.Clear();  // the component has its own copy; a huge line need not be held twice any longer
+
+    if (line_count < 2) {
+        ReportError("two polynomial lines are needed, " + std::to_string(line_count) + " given");
+        return kExitFailure;
+    }
+    if (watch.IncorrectInputShown()) return kExitFailure;
+    if (const std::error_code error = WriteResult(options, polinom)) {
+        ReportError("cannot write standard output: " + error.message());
+        return kExitFailure;
+    }
+    return kExitSuccess;
+}
+
+}  // namespace polinom::cli

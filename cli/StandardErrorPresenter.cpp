@@ -1,0 +1,20 @@
+#include "StandardErrorPresenter.h"
+
+#include <cstdio>
+#include <string>
+
+#include "CodePage1251.h"
+#include "ComponentMessages.h"
+#include "MessageEscaping.h"
+
+namespace polinom::cli {
+
+void TStandardErrorPresenter::ShowMessage(const AnsiString& text) {
+    if (!FTrace && text != kIncorrectInputMessage && text != kDelimiterMessage) return;
+    std::string line = EscapeMessage(Utf8FromCp1251(text));
+    line += '\n';
+    // A message box cannot fail either: a lost message must not stop the component.
+    static_cast<void>(std::fwrite(line.data(), 1, line.size(), stderr));
+}
+
+}  // namespace polinom::cli

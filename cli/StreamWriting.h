@@ -1,0 +1,14 @@
+// Writing that reports its failure: a closed descriptor, a pipe without reader, a full disk.
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+#include <system_error>
+
+namespace polinom::cli {
+
+// Writes bytes in one call and flushes the stream; returns the error of either. A pipe whose
+// reader is gone reports EPIPE here only while SIGPIPE is ignored.
+std::error_code WriteWhole(std::FILE* stream, std::string_view bytes);
+
+}  // namespace polinom::cli

@@ -1,0 +1,62 @@
+// polinom-cli: the TPolinom component on a command line. Lines in, the memo's text out, the
+// component's messages on standard error.
+#include <csignal>
+#include <exception>
+#include <new>
+#include <span>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <variant>
+
+#include "Diagnostics.h"
+#include "ExitStatus.h"
+#include "Options.h"
+#include "PolinomRun.h"
+#include "StreamWriting.h"
+
+using namespace polinom::cli;
+
+namespace {
+
+TExitStatus PrintOnStandardOutput(std::string_view text) {
+    if (const std::error_code error = WriteWhole(stdout, text)) {
+        ReportError("cannot write standard output: " + error.message());
+        return kExitFailure;
+    }
+    return kExitSuccess;
+}
+
+TExitStatus Run(std::span<const char* const> arguments) {
+    auto parsed = ParseOptions(arguments);
+    if (const auto* error = std::get_if<TUsageError>(&parsed)) {
+        ReportError(error->Message);
+        static_cast<void>(WriteWhole(stderr, UsageText()));
+        return kExitUsageError;
+    }
+    const auto& options = std::get<TOptions>(parsed);
+    switch (options.Action) {
+        case TAction::ShowHelp:
+            return PrintOnStandardOutput(UsageText());
+        case TAction::ShowVersion:
+            return PrintOnStandardOutput(std::string(kProgramName) + " " + POLINOM_VERSION + "\n");
+        case TAction::Compute:
+            break;
+    }
+    return RunPolinom(options);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // A reader that goes away must give a write error to report, not a silent death.
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    try {
+        return Run(std::span<const char* const>(argv + (argc > 0 ? 1 : 0), argc > 1 ? argc - 1 : 0));
+    } catch (const std::bad_alloc&) {
+        ReportError("out of memory");
+    } catch (const std::exception& error) {
+        ReportError(error.what());
+    }
+    return kExitFailure;
+}

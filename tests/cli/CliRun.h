@@ -1,0 +1,59 @@
+// Runs the built polinom-cli and spells out the texts it is expected to print.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ProcessRunner.h"
+
+namespace polinom::testing {
+
+inline TProcessResult RunCli(std::vector<std::string> arguments, std::string standard_input = {},
+                             TOutputTarget output = TOutputTarget::Captured) {
+    TProcessRequest request;
+    request.Arguments = std::move(arguments);
+    request.StandardInput = std::move(standard_input);
+    request.Output = output;
+    return RunProcess(POLINOM_CLI_PATH, request);
+}
+
+// The memo's three blocks as polinom-cli prints them: UTF-8, LF line ends, an empty line after each.
+inline std::string PrintedResult(std::string_view first, std::string_view second, std::string_view sum) {
+    return "Полином 1: " + std::string(first) + "\n\nПолином 2: " + std::string(second) +
+           "\n\nРезультат:  " + std::string(sum) + "\n\n";
+}
+
+// The example: the lines 1,2,3 and 4,5,6.
+inline std::string ExampleResult() {
+    return PrintedResult("1+2*(x^1)+3*(x^2)", "4+5*(x^1)+6*(x^2)", "5+7*(x^1)+9*(x^2)");
+}
+
+// Each message of the component on its line, as --trace writes them.
+inline std::string MessageLines(const std::vector<std::string>& messages) {
+    std::string lines;
+    for (const std::string& message : messages) lines += message + "\n";
+    return lines;
+}
+
+// The five messages of the component's construction: its own, then the first recompute's four
+// over the default line.
+inline std::vector<std::string> ConstructionMessages() {
+    return {"Constustor", "Addition", "Input polinoms here\\r\\n", "", ""};
+}
+
+inline std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+struct RowName {
+    template <typename Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
+        return row.param.name;
+    }
+};
+
+}  // namespace polinom::testing
