@@ -1,0 +1,21 @@
+#include "ApplicationIcon.h"
+
+#include <QImage>
+#include <QPixmap>
+
+#include "Resources.h"
+
+namespace polinom {
+
+QIcon ApplicationIcon() {
+    const auto resource = FindResource("MAINICON");
+    if (!resource) return {};
+    QImage image;
+    if (!image.loadFromData(QByteArray::fromRawData(resource->data(), static_cast<qsizetype>(resource->size())),
+                            "XPM")) {
+        return {};
+    }
+    return QIcon(QPixmap::fromImage(image));
+}
+
+}  // namespace polinom

@@ -1,0 +1,159 @@
+#include "MessageBox.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "MemoView.h"
+
+namespace polinom {
+namespace {
+
+// Wide enough that a window manager shows the title whole beside its buttons.
+constexpr int kMinimumTextWidth = 180;
+constexpr int kMaximumTextWidth = 640;
+constexpr int kMaximumLines = 24;
+// Lines measured to choose the box's width; the text past them does not change it.
+constexpr int kMeasuredLines = 64;
+
+QRect AvailableScreenArea(const QWidget* parent) {
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// A scroll bar counts in int: a text past its range is counted in coarser steps.
+std::size_t BytesPerStep(std::size_t size) {
+    return size / static_cast<std::size_t>(std::numeric_limits<int>::max()) + 1;
+}
+
+}  // namespace
+
+TMessageBox::TMessageBox(const AnsiString& text, QWidget* parent)
+    : QDialog(parent), FMessage(text), FView(new TMemoView(this)) {
+    setObjectName(QStringLiteral("TMessageBox"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Polinom"));
+    setModal(true);
+    FView->setObjectName(QStringLiteral("MessageText"));
+    FView->setBackgroundRole(QPalette::Window);
+    FView->setForegroundRole(QPalette::WindowText);
+    FView->SetText(&FMessage);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->setCenterButtons(true);
+    FOkButton = buttons->button(QDialogButtonBox::Ok);
+    FOkButton->setDefault(true);
+    FOkButton->setIcon(QIcon());
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* text_row = new QHBoxLayout;
+    text_row->addWidget(FView);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(text_row);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    FitToText();
+    if (FScrollBar != nullptr) {
+        text_row->addWidget(FScrollBar);
+        LinkScrollBar();
+    }
+    FOkButton->setFocus();
+}
+
+// Only the text's beginning is measured: its first lines choose the width, and the wrap is
+// followed no further than the tallest box allowed.
+void TMessageBox::FitToText() {
+    // The style may still set the fonts; measure with the ones the box will show.
+    ensurePolished();
+    FView->ensurePolished();
+    const QRect screen = AvailableScreenArea(parentWidget());
+    const int line_height = FView->LineHeight();
+    const int widest = std::clamp(screen.width() * 5 / 8, kMinimumTextWidth, kMaximumTextWidth);
+    const int tallest = std::clamp(screen.height() * 5 / 8 / line_height, 1, kMaximumLines);
+
+    const std::string& text = FMessage;
+    const auto& advances = FView->DrawingFont().Advances();
+    float natural_width = 0;
+    std::size_t at = 0;
+    for (int line = 0; line < kMeasuredLines && at < text.size(); ++line) {
+        float width = 0;
+        while (at < text.size() && text[at] != '\n' && width <= static_cast<float>(widest)) {
+            if (text[at] != '\r') width += advances[static_cast<unsigned char>(text[at])];
+            ++at;
+        }
+        natural_width = std::max(natural_width, width);
+        if (width > static_cast<float>(widest)) break;
+        ++at;
+    }
+    const int text_width = std::clamp(static_cast<int>(std::ceil(natural_width)) + 1, kMinimumTextWidth, widest);
+
+    TWrapLayout& wrap = FView->Layout();
+    wrap.SetMetrics(advances, static_cast<float>(text_width));
+    int lines = 0;
+    bool whole_text = false;
+    for (std::size_t start = 0; lines <= tallest && !whole_text; ++lines) {
+        const TDisplayLine line = wrap.LineAt(start);
+        whole_text = line.Last;
+        start = line.Next;
+    }
+    // A text ending in a line break has an empty last line, which a message does not show.
+    if (whole_text && lines > 1 && !text.empty() && text.back() == '\n') --lines;
+    if (!whole_text || lines > tallest) {
+        lines = tallest;
+        FView->SetFramed(true);
+        FScrollBar = new QScrollBar(Qt::Vertical, this);
+        FView->setFocusPolicy(Qt::StrongFocus);
+    } else {
+        FView->setFocusPolicy(Qt::ClickFocus);
+    }
+    FView->setFixedSize(FView->SizeForText(text_width, lines));
+}
+
+// The bar counts bytes: where the view's top stands in the text, which needs no count of lines.
+void TMessageBox::LinkScrollBar() {
+    const std::size_t step = BytesPerStep(FMessage.size());
+    const auto position = [this, step] { return static_cast<int>(FView->TopOffset() / step); };
+    const float digit_width = FView->DrawingFont().Advances()[static_cast<unsigned char>('0')];
+    const auto bytes_per_line = static_cast<std::size_t>(static_cast<float>(FView->TextArea().width()) / digit_width);
+    FScrollBar->setRange(0, static_cast<int>(FMessage.size() / step));
+    FScrollBar->setSingleStep(static_cast<int>(std::max<std::size_t>(1, bytes_per_line / step)));
+    FScrollBar->setPageStep(static_cast<int>(
+        std::max<std::size_t>(1, bytes_per_line * static_cast<std::size_t>(FView->FullyVisibleLineCount()) / step)));
+    FView->SetScrollListener([this, position] {
+        const QSignalBlocker blocker(FScrollBar);
+        FScrollBar->setValue(position());
+    });
+    // The bar's own arithmetic in bytes would land mid-line: the view scrolls by lines and
+    // the bar follows it.
+    connect(FScrollBar, &QScrollBar::actionTriggered, this, [this, step, position](int action) {
+        switch (action) {
+            case QAbstractSlider::SliderSingleStepAdd:
+                FView->ScrollLines(1);
+                break;
+            case QAbstractSlider::SliderSingleStepSub:
+                FView->ScrollLines(-1);
+                break;
+            case QAbstractSlider::SliderPageStepAdd:
+                FView->ScrollLines(FView->FullyVisibleLineCount());
+                break;
+            case QAbstractSlider::SliderPageStepSub:
+                FView->ScrollLines(-FView->FullyVisibleLineCount());
+                break;
+            default:
+                FView->ScrollToOffset(static_cast<std::size_t>(FScrollBar->sliderPosition()) * step);
+                break;
+        }
+        FScrollBar->setSliderPosition(position());
+    });
+}
+
+}  // namespace polinom

@@ -1,0 +1,110 @@
+// ShowMessage on the Qt window system: a modal box titled "Polinom" with the text and one OK
+// button, that Enter closes and that fits the screen whatever the text.
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "Dialogs.h"
+#include "MemoView.h"
+#include "MessageBox.h"
+#include "ModalBoxAnswerer.h"
+#include "QtTest.h"
+
+namespace polinom {
+namespace {
+
+class MessageBoxTest : public TQtTest {
+protected:
+    // Shows text through ShowMessage from the event loop, as a running program would, and runs
+    // check on the open box.
+    void ShowAndInspect(const AnsiString& text, const std::function<void(TMessageBox&)>& check) {
+        TModalBoxAnswerer answerer;
+        answerer.SetInspector(check);
+        QTimer::singleShot(0, [&text] { ShowMessage(text); });
+        ASSERT_TRUE(answerer.WaitForMessages(1)) << "no box opened";
+        ASSERT_EQ(answerer.Messages().size(), 1U);
+        EXPECT_EQ(answerer.Messages().front(), text);
+    }
+
+    static QRect Screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+};
+
+TEST_F(MessageBoxTest, AShortMessageShowsItsTextAndOneOkButton) {
+    ShowAndInspect("Constustor", [](TMessageBox& box) {
+        EXPECT_EQ(box.objectName(), "TMessageBox");
+        EXPECT_EQ(box.windowTitle(), "Polinom");
+        EXPECT_TRUE(box.isModal());
+        const auto buttons = box.findChildren<QPushButton*>();
+        ASSERT_EQ(buttons.size(), 1);
+        EXPECT_EQ(box.findChild<QDialogButtonBox*>()->standardButton(buttons.front()), QDialogButtonBox::Ok);
+        EXPECT_TRUE(buttons.front()->isDefault());
+        EXPECT_EQ(box.View()->VisibleLines(), QStringList{"Constustor"});
+        EXPECT_EQ(box.ScrollBar(), nullptr);
+    });
+}
+
+TEST_F(MessageBoxTest, ALineBreakAtTheEndAddsNoEmptyLine) {
+    ShowAndInspect("1,2,3\r\n4,5,6\r\n", [](TMessageBox& box) {
+        EXPECT_EQ(box.View()->VisibleLines(), QStringList({"1,2,3", "4,5,6"}));
+    });
+}
+
+TEST_F(MessageBoxTest, AnEmptyMessageIsABoxWithOnlyTheButton) {
+    ShowAndInspect("", [](TMessageBox& box) { EXPECT_EQ(box.View()->VisibleLines(), QStringList{QString()}); });
+}
+
+struct TLongMessage {
+    const char* Name;
+    AnsiString Text;
+    const char* Screenshot;
+};
+
+AnsiString CoefficientLine(std::size_t bytes) {
+    AnsiString line;
+    for (long long i = 0; line.size() < bytes; ++i) line += std::to_string(i * 7919 % 2000001 - 1000000) + ",";
+    return line;
+}
+
+AnsiString ManyLines(int count) {
+    AnsiString text;
+    for (int line = 0; line < count; ++line) text += "line " + std::to_string(line) + "\r\n";
+    return text;
+}
+
+TEST_F(MessageBoxTest, ALongMessageFitsTheScreenShowsItsBeginningAndScrollsToItsEnd) {
+    const TLongMessage cases[] = {
+        {"one line of 16 MB", CoefficientLine(16'000'000), "message-box-16mb.png"},
+        {"a hundred thousand short lines", ManyLines(100'000), "message-box-100000-lines.png"},
+    };
+    for (const TLongMessage& row : cases) {
+        SCOPED_TRACE(row.Name);
+        ShowAndInspect(row.Text, [&row](TMessageBox& box) {
+            EXPECT_TRUE(Screen().contains(box.frameGeometry()))
+                << "box " << box.frameGeometry().width() << "x" << box.frameGeometry().height();
+            TMemoView& view = *box.View();
+            const QString first = view.VisibleLines().front();
+            EXPECT_FALSE(first.isEmpty());
+            EXPECT_TRUE(QString::fromStdString(row.Text).startsWith(first));
+            ASSERT_NE(box.ScrollBar(), nullptr);
+            const QDir directory(POLINOM_SCREENSHOT_DIR);
+            ASSERT_TRUE(directory.mkpath("."));
+            EXPECT_TRUE(box.grab().save(directory.filePath(row.Screenshot)));
+
+            box.ScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+            QStringList last = view.VisibleLines();
+            while (!last.isEmpty() && last.back().isEmpty()) last.removeLast();
+            ASSERT_FALSE(last.isEmpty());
+            const AnsiString& text = row.Text;
+            const std::size_t tail_end = text.size() - (text.ends_with("\r\n") ? 2 : 0);
+            EXPECT_TRUE(QString::fromStdString(text.substr(tail_end - 64, 64)).endsWith(last.back()))
+                << "the view ends with " << last.back().toStdString();
+        });
+    }
+}
+
+}  // namespace
+}  // namespace polinom

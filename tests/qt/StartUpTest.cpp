@@ -1,0 +1,152 @@
+// The program's start-up on the Qt window system: CreateForm, Run and the close, with the real
+// message boxes answered as a person would.
+#include <QDir>
+#include <QImage>
+#include <QTimer>
+#include <optional>
+
+#include "Dialogs.h"
+#include "FormPeer.h"
+#include "MemoPeer.h"
+#include "ModalBoxAnswerer.h"
+#include "QtTest.h"
+#include "StringList.h"
+#include "Unit1.h"
+#include "Utf8.h"
+
+namespace polinom {
+namespace {
+
+const std::vector<AnsiString> kConstructionMessages = {"Constustor", "Addition", "Input polinoms here\r\n", "", ""};
+
+class StartUpTest : public TQtTest {
+protected:
+    void SetUp() override {
+        FApplication.emplace();
+        Application->Initialize();
+        Application->CreateForm(Form1);
+    }
+    void TearDown() override {
+        FApplication.reset();
+        TQtTest::TearDown();
+    }
+
+    TMemoView& MemoView() const {
+        auto* peer = dynamic_cast<TQtMemoPeer*>(Form1->Polinom1->Peer());
+        if (peer == nullptr) throw std::logic_error("Polinom1 has no Qt window");
+        return *peer->View();
+    }
+
+    TModalBoxAnswerer FAnswerer;
+    std::optional<TApplication> FApplication;
+};
+
+TEST_F(StartUpTest, ShowsTheFiveConstructionMessagesInOrderAndNoOther) {
+    EXPECT_EQ(FAnswerer.Messages(), kConstructionMessages);
+}
+
+TEST_F(StartUpTest, Polinom1HasItsStoredPropertiesAndAnEmptyReadOnlyMemo) {
+    ASSERT_NE(Form1->Polinom1, nullptr);
+    const TPolinom& polinom = *Form1->Polinom1;
+    EXPECT_EQ(polinom.Name(), "Polinom1");
+    EXPECT_EQ(polinom.Parent(), Form1);
+    EXPECT_EQ(polinom.Owner(), Form1);
+    EXPECT_EQ(polinom.Delimiter(), ',');
+    ASSERT_EQ(polinom.Polinoms()->Count(), 2);
+    EXPECT_EQ(polinom.Polinoms()->Get(0), "1,2,3");
+    EXPECT_EQ(polinom.Polinoms()->Get(1), "4,5,6");
+    EXPECT_EQ(polinom.Text(), "");
+    EXPECT_TRUE(polinom.ReadOnly());
+
+    // The real text box: in the form's window, at the stored place, showing nothing.
+    const TMemoView& view = MemoView();
+    EXPECT_EQ(view.parentWidget(), WidgetOf(*Form1));
+    EXPECT_EQ(view.geometry(), QRect(56, 192, 340, 105));
+    EXPECT_EQ(MemoView().VisibleLines(), QStringList{QString()});
+}
+
+TEST_F(StartUpTest, Form1Is870By640CaptionedForm1InTheFormsFontAndColour) {
+    Form1->Show();
+    const QWidget* window = WidgetOf(*Form1);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->geometry(), QRect(192, 114, 870, 640));
+    EXPECT_EQ(window->windowTitle(), "Form1");
+    EXPECT_EQ(window->palette().color(QPalette::Window), window->palette().color(QPalette::Button));
+    EXPECT_EQ(window->font().pixelSize(), 11);
+    EXPECT_EQ(MemoView().font(), window->font());
+    EXPECT_FALSE(window->windowIcon().isNull());
+    Form1->Close();
+}
+
+TEST_F(StartUpTest, AssigningPolinomsShowsTheResultInTheMemoView) {
+    Form1->Show();
+    TStringList lines;
+    lines.Add("1,2,3");
+    lines.Add("4,5,6");
+    Form1->Polinom1->SetPolinoms(&lines);
+    // The text changed after the last box closed: the window must still repaint by itself.
+    const int paints = MemoView().PaintCount();
+    QApplication::processEvents();
+    EXPECT_GT(MemoView().PaintCount(), paints) << "the memo view was not repainted after its text changed";
+
+    const std::vector<AnsiString> assignment_messages = {"SetPolinoms", "Addition", "1,2,3\r\n4,5,6\r\n", "", ""};
+    EXPECT_EQ(std::vector<AnsiString>(FAnswerer.Messages().begin() + 5, FAnswerer.Messages().end()),
+              assignment_messages);
+    const QStringList shown = {QString::fromUtf8("Полином 1: 1+2*(x^1)+3*(x^2)"),
+                               "",
+                               QString::fromUtf8("Полином 2: 4+5*(x^1)+6*(x^2)"),
+                               "",
+                               QString::fromUtf8("Результат:  5+7*(x^1)+9*(x^2)"),
+                               "",
+                               ""};
+    EXPECT_EQ(MemoView().VisibleLines(), shown);
+
+    // What a person sees: text drawn where the memo's first line is.
+    const QImage shot = WidgetOf(*Form1)->grab().toImage();
+    const QDir directory(POLINOM_SCREENSHOT_DIR);
+    ASSERT_TRUE(directory.mkpath("."));
+    EXPECT_TRUE(shot.save(directory.filePath("polinom-after-assignment.png")));
+    const QRect first_line(56 + 4, 192 + 3, 200, MemoView().LineHeight());
+    int dark_pixels = 0;
+    for (int y = first_line.top(); y <= first_line.bottom(); ++y) {
+        for (int x = first_line.left(); x <= first_line.right(); ++x) dark_pixels += qGray(shot.pixel(x, y)) < 128;
+    }
+    EXPECT_GT(dark_pixels, 100);
+    Form1->Close();
+}
+
+TEST_F(StartUpTest, ClosingTheMainWindowEndsTheLoopWithNoFurtherMessage) {
+    QTimer::singleShot(0, [] {
+        QWidget* window = WidgetOf(*Form1);
+        ASSERT_TRUE(window != nullptr && window->isVisible());
+        window->close();
+    });
+    bool gave_up = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&gave_up] {
+        gave_up = true;
+        Application->Terminate();
+    });
+    watchdog.start(std::chrono::seconds(5));
+
+    Application->Run();
+
+    EXPECT_FALSE(gave_up) << "the event loop went on after the main window was closed";
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_FALSE(Form1->Visible());
+    EXPECT_FALSE(WidgetOf(*Form1)->isVisible());
+    EXPECT_EQ(FAnswerer.Messages(), kConstructionMessages);
+}
+
+TEST_F(StartUpTest, LaterBoxesStayModalAfterTheMainFormGoesOutsideTheLoop) {
+    // Destroying the main form ends the application, with no event loop running.
+    FApplication.reset();
+    QTimer::singleShot(0, [] { ShowMessage("Addition"); });
+    ASSERT_TRUE(FAnswerer.WaitForMessages(kConstructionMessages.size() + 1)) << "the box closed by itself";
+    EXPECT_EQ(FAnswerer.Messages().back(), "Addition");
+}
+
+}  // namespace
+}  // namespace polinom

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The desktop program in a real X server with a window manager, driven as a person would: Enter
+# on each of the five start-up boxes, then the main window is checked, photographed and closed
+# through the window manager, and the program must end with status 0 and no further box.
+#
+#   real_window_test.sh PROGRAM SCREENSHOT_DIR
+set -euo pipefail
+
+program=$1
+screenshot_dir=$2
+here=$(cd "$(dirname "$0")" && pwd)
+readonly box_title='^Polinom$'
+readonly form_title='^Form1$'
+
+work=$(mktemp -d)
+xvfb_pid='' openbox_pid='' program_pid=''
+
+cleanup() {
+    set +e
+    for pid in "$program_pid" "$openbox_pid" "$xvfb_pid"; do
+        [[ -n $pid ]] || continue
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$work"/*.log; do
+        [[ -s $log ]] && { echo "--- $(basename "$log")" >&2; head -n 60 "$log" >&2; }
+    done
+    exit 1
+}
+
+# wait_until SECONDS COMMAND...: polls COMMAND every 50 ms until it succeeds.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
+
+# Sets new_window to a visible window titled like $1 that is not among the ids in $2.
+find_new_window() {
+    local id
+    for id in $(visible_windows "$1"); do
+        [[ " $2 " == *" $id "* ]] || { new_window=$id; return 0; }
+    done
+    return 1
+}
+
+window_gone() { ! visible_windows "$box_title" | grep -qx "$1"; }
+has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+
+# Enter goes to the focused window, so the box must have the focus first. The key is typed
+# through XTEST rather than sent to the window: a window that closes on the press would make
+# a sent release fail and leave Return held down, dismissing every later box by itself.
+press_enter_on() {
+    local try
+    for try in 1 2 3; do
+        wait_until 5 has_focus "$1" || return 1
+        xdotool key Return
+        wait_until 2 window_gone "$1" && return 0
+    done
+    return 1
+}
+program_running() { kill -0 "$program_pid" 2>/dev/null; }
+
+# The server picks a free display number itself and reports it on descriptor 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+openbox_pid=$!
+wait_until 10 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+
+# In the sanitizer build: the X libraries' own report, silenced by library name.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/asan-toolkit.supp"
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+seen=''
+for box in 1 2 3 4 5; do
+    new_window=''
+    wait_until 15 find_new_window "$box_title" "$seen" || fail "message box $box did not appear"
+    seen+=" $new_window"
+    press_enter_on "$new_window" || fail "Enter did not close message box $box"
+done
+
+# Whatever opens next: the main window, or a box too many.
+new_window=''
+box_or_form() { find_new_window "$box_title" "$seen" || find_new_window "$form_title" ''; }
+wait_until 15 box_or_form || fail "the main window Form1 did not appear"
+[[ $(xdotool getwindowname "$new_window") == Form1 ]] || fail "a sixth message box opened at start-up"
+form_window=$new_window
+
+eval "$(xdotool getwindowgeometry --shell "$form_window")"
+[[ ${WIDTH}x${HEIGHT} == 870x640 ]] || fail "Form1 is ${WIDTH}x${HEIGHT}, not 870x640"
+
+mkdir -p "$screenshot_dir"
+import -window root "$screenshot_dir/polinom-real-window.png"
+
+wmctrl -F -c Form1
+no_box_and_running() {
+    [[ -z $(visible_windows "$box_title") ]] || fail "a message box opened after the window was closed"
+    program_running
+}
+while no_box_and_running; do
+    ((SECONDS < 60)) || fail "the program did not end after its window was closed"
+    sleep 0.05
+done
+status=0
+wait "$program_pid" || status=$?
+program_pid=''
+((status == 0)) || fail "the program ended with status $status"
+echo "PASS: five boxes, Form1 ${WIDTH}x${HEIGHT}, closed with status 0; screenshot $screenshot_dir/polinom-real-window.png"
