@@ -27,7 +27,14 @@ constexpr std::string_view kUsage =
 constexpr std::string_view kDelimiterOption = "--delimiter";
 constexpr std::string_view kShortDelimiterOption = "-d";
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    quoted += text;
+    quoted += '\'';
+    return quoted;
+}
 
 bool IsOption(std::string_view argument) { return argument.size() > 1 && argument.front() == '-'; }
 
