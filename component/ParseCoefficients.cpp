@@ -1,6 +1,6 @@
 #include "ParseCoefficients.h"
 
-#include <cstring>
+#include <algorithm>
 #include <string>
 
 #include "SysUtils.h"
@@ -23,35 +23,79 @@ void CollectTokenWithMinus(std::string_view line, char delimiter, std::size_t& p
     }
 }
 
-std::size_t FindFrom(std::string_view line, std::size_t position, char wanted) {
-    const void* found = std::memchr(line.data() + position, wanted, line.size() - position);
-    return found == nullptr ? line.size() : static_cast<std::size_t>(static_cast<const char*>(found) - line.data());
+// The end of a token that holds no minus: the delimiter or the line's end. Stops early at a
+// minus, which needs CollectTokenWithMinus. One pass of plain compares: tokens are a few
+// characters long, shorter than what a library search call pays for itself.
+std::size_t ScanPlainToken(std::string_view line, std::size_t position, char delimiter) {
+    while (position < line.size() && line[position] != delimiter && line[position] != '-') ++position;
+    return position;
 }
+
+// A token of one to nine decimal digits and nothing else reads, with StrToInt, as the number
+// those digits spell: it holds no blank, sign, hexadecimal prefix or NUL, and nine digits stay
+// in range. Long lines are made almost only of such tokens, so they are read here, in the pass
+// that finds their end, and a call and a second pass are spared; any other token is left to
+// StrToInt. On success, position moves from the token's first digit to its end.
+bool ReadPlainDecimal(std::string_view line, std::size_t& position, char delimiter, std::uint32_t& value) {
+    constexpr std::size_t kMostDigits = 9;
+    const std::size_t limit = std::min(line.size(), position + kMostDigits);
+    std::size_t end = position;
+    std::uint32_t read = 0;
+    for (; end < limit; ++end) {
+        const auto digit = static_cast<unsigned char>(line[end] - '0');
+        if (digit > 9) break;
+        read = read * 10 + digit;
+    }
+    if (end == position || (end < line.size() && line[end] != delimiter)) return false;
+    position = end;
+    value = read;
+    return true;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
 TCoefficients ParseCoefficients(std::string_view line, char delimiter) {
     TCoefficients result;
+    // Every token but the last takes at least one character and one delimiter, so there are at
+    // most (L + 1) / 2 of them. Room for that many spares the copies of a growing array; the room
+    // left unused is never touched, so it costs no resident memory.
+    result.reserve(line.size() / 2 + 1);
     std::string token_with_minus;
+    // A digit as the delimiter would end a token inside its digits, which the plain reading
+    // does not look for.
+    const bool plain_decimals = !IsDigit(delimiter);
     std::size_t position = 0;
     // At least one token is read, so an empty line fails as an empty token.
     do {
         while (position < line.size() && (line[position] == delimiter || line[position] == '\0')) ++position;
 
         const std::size_t start = position;
-        const std::size_t end = FindFrom(line, start, delimiter);
-        std::string_view token = line.substr(start, end - start);
-        bool negative = false;
-        if (token.find('-') == std::string_view::npos) {
-            position = end;
+        // Most tokens are digits, or a minus and digits: both are read straight from the line.
+        // Only a token with a minus elsewhere (or right before a delimiter or another minus) needs
+        // its text collected.
+        const bool leading_minus = start < line.size() && line[start] == '-';
+        const std::size_t digits_start = leading_minus ? start + 1 : start;
+        std::size_t plain_end = digits_start;
+        std::uint32_t bits = 0;
+        bool negative = leading_minus;
+        if (plain_decimals && ReadPlainDecimal(line, plain_end, delimiter, bits)) {
+            position = plain_end;
         } else {
-            token_with_minus.clear();
-            CollectTokenWithMinus(line, delimiter, position, token_with_minus, negative);
-            token = token_with_minus;
+            const std::size_t end = ScanPlainToken(line, digits_start, delimiter);
+            std::string_view token = line.substr(digits_start, end - digits_start);
+            if ((end == line.size() || line[end] == delimiter) && (!leading_minus || end > digits_start)) {
+                position = end;
+            } else {
+                negative = false;
+                token_with_minus.clear();
+                CollectTokenWithMinus(line, delimiter, position, token_with_minus, negative);
+                token = token_with_minus;
+            }
+            bits = static_cast<std::uint32_t>(StrToInt(token));
         }
-
         // Negation is 32-bit two's complement: the most negative value stays as it is.
-        const auto bits = static_cast<std::uint32_t>(StrToInt(token));
         result.push_back(static_cast<std::int32_t>(negative ? 0U - bits : bits));
     } while (position < line.size());
     return result;

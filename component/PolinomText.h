@@ -2,7 +2,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,29 +15,112 @@
 
 namespace polinom {
 
-// Appends caption, a blank and the terms: the constant as it is (left out when zero), then
-// for each non-zero c[i], i >= 1, "+c" or "-c" followed by "*(x^i)". The "+" of a first term
-// is kept, so [0, 0, 4] reads "+4*(x^2)", and an all-zero polynomial writes no term at all.
+namespace polinom_text_detail {
+
+inline constexpr std::string_view kPowerOpening = "*(x^";
+
+// Characters of i in decimal, at least 1.
+inline std::size_t DigitCount(std::size_t i) {
+    std::size_t digits = 1;
+    for (; i >= 10; i /= 10) ++digits;
+    return digits;
+}
+
+// The decimal text of a power, which grows by one from term to term. Counting up in the text
+// itself nearly always changes only its last digit, where writing each power afresh with
+// std::to_chars would take it apart digit pair by digit pair: on a long line that is a good
+// part of the writing time.
+class TPowerText {
+public:
+    explicit TPowerText(std::size_t first) {
+        const char* end = std::to_chars(FDigits.data(), FDigits.data() + FDigits.size(), first).ptr;
+        FLength = static_cast<std::size_t>(end - FDigits.data());
+    }
+
+    void Next() {
+        std::size_t at = FLength;
+        while (at > 0 && FDigits[at - 1] == '9') FDigits[--at] = '0';
+        if (at > 0) {
+            ++FDigits[at - 1];
+        } else {  // 9...9 became 0...0: one digit more, 10...0
+            FDigits[0] = '1';
+            FDigits[FLength++] = '0';
+        }
+    }
+
+    // Copies the text to out; returns its end.
+    char* CopyTo(char* out) const { return std::copy_n(FDigits.begin(), FLength, out); }
+
+private:
+    static constexpr std::size_t kRoom = std::numeric_limits<std::size_t>::digits10 + 2;
+    std::array<char, kRoom> FDigits{};
+    std::size_t FLength = 0;
+};
+
+}  // namespace polinom_text_detail
+
+// Writes the terms of a polynomial in order, as many at a time as the room given holds, so that
+// a long line can be written piece by piece. The terms: the constant as it is (left out when
+// zero), then for each non-zero c[i], i >= 1, "+c" or "-c" followed by "*(x^i)". The "+" of a
+// first term is kept, so [0, 0, 4] reads "+4*(x^2)", and an all-zero polynomial writes nothing.
+template <typename Integer>
+class TTermWriter {
+public:
+    explicit TTermWriter(std::span<const Integer> c) : FCoefficients(c), FPower(1) {}
+
+    bool Done() const { return FNext >= FCoefficients.size(); }
+
+    // The most one term can take: a sign, all the digits of Integer, and a power as wide as the
+    // largest index.
+    std::size_t WidestTerm() const {
+        constexpr std::size_t kWidestCoefficient = 1 + std::numeric_limits<Integer>::digits10 + 1;
+        return 1 + kWidestCoefficient + polinom_text_detail::kPowerOpening.size() +
+               polinom_text_detail::DigitCount(FCoefficients.size()) + 1;
+    }
+
+    // Writes the next terms into [out, limit) while the widest term still fits; returns the end
+    // of what it wrote. Room for one widest term is room for at least one more term.
+    char* Write(char* out, char* limit) {
+        const auto widest = static_cast<std::ptrdiff_t>(WidestTerm());
+        const std::span<const Integer> c = FCoefficients;
+        // Worked on in locals: the text written through out could, for all the compiler knows,
+        // overlap the members, which would then be stored and reloaded for every term.
+        std::size_t next = FNext;
+        polinom_text_detail::TPowerText power = FPower;
+        if (next == 0 && !c.empty() && limit - out >= widest) {
+            if (c[0] != 0) out = std::to_chars(out, limit, c[0]).ptr;
+            next = 1;
+        }
+        for (; next < c.size() && limit - out >= widest; ++next, power.Next()) {
+            const Integer value = c[next];
+            if (value == 0) continue;
+            if (value > 0) *out++ = '+';
+            out = std::to_chars(out, limit, value).ptr;
+            out = std::copy(polinom_text_detail::kPowerOpening.begin(), polinom_text_detail::kPowerOpening.end(), out);
+            out = power.CopyTo(out);
+            *out++ = ')';
+        }
+        FNext = next;
+        FPower = power;
+        return out;
+    }
+
+private:
+    std::span<const Integer> FCoefficients;
+    std::size_t FNext = 0;
+    polinom_text_detail::TPowerText FPower;  // the text of FNext's power, for FNext >= 1
+};
+
+// Appends caption, a blank and the terms.
 template <typename Integer>
 void AppendPolinomLine(std::string& out, std::span<const Integer> c, std::string_view caption) {
-    // Longest term: sign, 19 digits, "*(x^", 20 digits, ")".
-    constexpr std::size_t kLongestTerm = 1 + 19 + 4 + 20 + 1;
+    out += caption;
+    out += ' ';
+    TTermWriter<Integer> terms(c);
     const std::size_t start = out.size();
-    out.resize(start + caption.size() + 1 + c.size() * kLongestTerm);
-    char* cursor = out.data() + start;
-    char* const limit = out.data() + out.size();
-    cursor = std::copy(caption.begin(), caption.end(), cursor);
-    *cursor++ = ' ';
-    if (!c.empty() && c[0] != 0) cursor = std::to_chars(cursor, limit, c[0]).ptr;
-    for (std::size_t i = 1; i < c.size(); ++i) {
-        if (c[i] == 0) continue;
-        if (c[i] > 0) *cursor++ = '+';
-        cursor = std::to_chars(cursor, limit, c[i]).ptr;
-        cursor = std::copy_n("*(x^", 4, cursor);
-        cursor = std::to_chars(cursor, limit, i).ptr;
-        *cursor++ = ')';
-    }
-    out.resize(static_cast<std::size_t>(cursor - out.data()));
+    out.resize(start + c.size() * terms.WidestTerm());  // room for every term at its widest
+    const char* end = terms.Write(out.data() + start, out.data() + out.size());
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 // Term by term; the result is as long as the longer input and keeps its high-order zeros.

@@ -1,5 +1,9 @@
 #include "UPolinom.h"
 
+#include <array>
+#include <memory>
+#include <string_view>
+
 #include "CodePage1251.h"
 #include "Dialogs.h"
 #include "PolinomText.h"
@@ -79,9 +83,18 @@ void TPolinom::Addition() {
 
 template <typename Integer>
 void TPolinom::WritePolinom(std::span<const Integer> coefficients, const AnsiString& caption) {
-    std::string line;
-    AppendPolinomLine(line, coefficients, caption);
-    AppendText(line);
+    AppendText(caption + " ");
+    // The terms go to the text in pieces, each built in one small buffer that stays in the
+    // processor's cache while it is written and copied. A buffer for the whole line would be
+    // written out to memory and read back only to be copied, which on a line of a million terms
+    // costs a good part of the time spent writing it.
+    constexpr std::size_t kPieceSize = std::size_t{64} << 10;
+    const auto piece = std::make_unique_for_overwrite<std::array<char, kPieceSize>>();
+    TTermWriter<Integer> terms(coefficients);
+    while (!terms.Done()) {
+        const char* end = terms.Write(piece->data(), piece->data() + piece->size());
+        AppendText(std::string_view(piece->data(), static_cast<std::size_t>(end - piece->data())));
+    }
     EndPolinomLine();
 }
 

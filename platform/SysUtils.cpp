@@ -16,6 +16,12 @@ int HexDigitValue(char c) {
     return -1;
 }
 
+// The text ends at its end or at its first NUL. Every reader below stops there instead of
+// cutting the text first, which would cost one more pass over every token.
+bool AtEnd(std::string_view text, std::size_t position) { return position == text.size() || text[position] == '\0'; }
+
+// A NUL right after the "0" is not an "x", so "0" NUL "x" reads as the decimal 0, as the cut
+// text "0" would.
 bool IsHexPrefixAt(std::string_view text, std::size_t& position) {
     const char c = text[position];
     if (c == '$' || c == 'x' || c == 'X') {
@@ -29,33 +35,41 @@ bool IsHexPrefixAt(std::string_view text, std::size_t& position) {
     return false;
 }
 
-// Digits are accumulated in 64 bits; once the value passes the widest allowed magnitude it is
-// pinned there, so the range check at the end stays exact for any number of digits.
+// Digits are accumulated in 64 bits. Once the value passes the widest allowed magnitude the
+// text is out of range whatever follows (more digits, another character, or the end), so the
+// reader stops there; the value therefore never overflows, and the test stays a branch that is
+// almost never taken, outside the chain of multiply-adds.
 bool ReadHexadecimal(std::string_view text, std::size_t position, bool negative, std::int32_t& value) {
-    if (position == text.size()) return false;
+    if (AtEnd(text, position)) return false;
     std::uint64_t magnitude = 0;
     for (; position < text.size(); ++position) {
         const int digit = HexDigitValue(text[position]);
-        if (digit < 0) return false;
+        if (digit < 0) {
+            if (text[position] == '\0') break;
+            return false;
+        }
         magnitude = magnitude * 16 + static_cast<unsigned>(digit);
-        if (magnitude > kMaxHexadecimal) magnitude = kMaxHexadecimal + 1;
+        if (magnitude > kMaxHexadecimal) return false;
     }
-    if (magnitude > kMaxHexadecimal) return false;
     // Values from 80000000 up wrap to negative numbers; the minus negates modulo 2^32.
-    std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
+    auto bits = static_cast<std::uint32_t>(magnitude);
     if (negative) bits = 0U - bits;
     value = static_cast<std::int32_t>(bits);
     return true;
 }
 
 bool ReadDecimal(std::string_view text, std::size_t position, bool negative, std::int32_t& value) {
-    if (position == text.size()) return false;
+    if (AtEnd(text, position)) return false;
     std::uint64_t magnitude = 0;
     for (; position < text.size(); ++position) {
-        const char c = text[position];
-        if (c < '0' || c > '9') return false;
-        magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
-        if (magnitude > kMaxMagnitudeNegative) magnitude = kMaxMagnitudeNegative + 1;
+        // One unsigned compare tells a digit; the NUL test is left to the rarer other characters.
+        const auto digit = static_cast<unsigned char>(text[position] - '0');
+        if (digit > 9) {
+            if (text[position] == '\0') break;
+            return false;
+        }
+        magnitude = magnitude * 10 + digit;
+        if (magnitude > kMaxMagnitudeNegative) return false;
     }
     if (magnitude > (negative ? kMaxMagnitudeNegative : kMaxPositive)) return false;
     const auto signed_magnitude = static_cast<std::int64_t>(magnitude);
@@ -66,7 +80,6 @@ bool ReadDecimal(std::string_view text, std::size_t position, bool negative, std
 }  // namespace
 
 bool TryStrToInt(std::string_view text, std::int32_t& value) {
-    if (const auto nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
     std::size_t position = 0;
     while (position < text.size() && text[position] == ' ') ++position;
     bool negative = false;
@@ -74,7 +87,7 @@ bool TryStrToInt(std::string_view text, std::int32_t& value) {
         negative = text[position] == '-';
         ++position;
     }
-    if (position == text.size()) return false;
+    if (AtEnd(text, position)) return false;
     if (IsHexPrefixAt(text, position)) return ReadHexadecimal(text, position, negative, value);
     return ReadDecimal(text, position, negative, value);
 }

@@ -1,0 +1,13 @@
+// A message presenter that drops every message: a benchmark times the component, not a dialog.
+#pragma once
+
+#include "Dialogs.h"
+
+namespace polinom::bench {
+
+class TDiscardingPresenter : public TMessagePresenter {
+public:
+    void ShowMessage(const AnsiString&) override {}
+};
+
+}  // namespace polinom::bench

@@ -1,0 +1,24 @@
+#include "BenchData.h"
+
+#include <map>
+#include <memory>
+
+#include "CoefficientLines.h"
+#include "ExpectedText.h"
+
+namespace polinom::bench {
+
+const TWindowBenchData& WindowBenchData(std::size_t count) {
+    // The seeds of the recompute benchmark: both time the same lines.
+    static std::map<std::size_t, std::unique_ptr<TWindowBenchData>> made;
+    auto& data = made[count];
+    if (data == nullptr) {
+        const TCoefficientLine first = RandomCoefficientLine(count, 42);
+        const TCoefficientLine second = RandomCoefficientLine(count, 43);
+        data = std::make_unique<TWindowBenchData>(
+            TWindowBenchData{first.Text, second.Text, ExpectedMemoText(first.Values, second.Values)});
+    }
+    return *data;
+}
+
+}  // namespace polinom::bench
