@@ -8,7 +8,7 @@ packages=(
   clang libclang-rt-dev clang-tidy cppcheck
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
-  xvfb openbox xdotool wmctrl x11-utils imagemagick fonts-dejavu-core
+  libxcb1-dev xvfb openbox xdotool wmctrl x11-utils imagemagick fonts-dejavu-core
   python3 time
 )
 
