@@ -6,7 +6,7 @@
 
 namespace polinom {
 
-TControl::~TControl() { SetParent(nullptr); }
+TControl::~TControl() { TControl::SetParent(nullptr); }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;

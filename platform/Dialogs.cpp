@@ -11,7 +11,8 @@ class TStandardErrorPresenter : public TMessagePresenter {
 public:
     void ShowMessage(const AnsiString& text) override {
         const std::string line = Utf8FromCp1251(text) + "\n";
-        std::fwrite(line.data(), 1, line.size(), stderr);
+        // A message that standard error cannot take has nowhere else to go.
+        static_cast<void>(std::fwrite(line.data(), 1, line.size(), stderr));
     }
 };
 

@@ -68,7 +68,8 @@ void TApplication::Run() {
     FTerminated = false;
     FMainForm->Show();
     TWindowSystem* window_system = WindowSystem();
-    if (window_system != nullptr && !FTerminated) window_system->RunMessageLoop();
+    // Showing the main form can already have ended the application.
+    if (window_system != nullptr && !Terminated()) window_system->RunMessageLoop();
 }
 
 void TApplication::Terminate() {

@@ -1,5 +1,6 @@
 #include "SysUtils.h"
 
+#include <array>
 #include <charconv>
 
 namespace polinom {
@@ -101,9 +102,9 @@ std::int32_t StrToInt(std::string_view text) {
 }
 
 AnsiString IntToStr(std::int64_t value) {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    return AnsiString(digits, result.ptr);
+    std::array<char, 24> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    return AnsiString(digits.data(), result.ptr);
 }
 
 }  // namespace polinom

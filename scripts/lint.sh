@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Static checks over our own code: clang-tidy (checks in .clang-tidy) with the compile commands of
+# BUILD_DIR, two files at a time, then cppcheck. Only the sources of platform/, component/, app/
+# and cli/ and the headers they include from there; tests, fuzz targets, benchmarks and generated
+# files are left out. Prints each finding once and fails when there is any.
+#
+#   bash scripts/lint.sh BUILD_DIR        (LINT_JOBS=N runs N clang-tidy processes; default 2)
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=$(cd "${1:-$root/build}" && pwd)
+jobs=${LINT_JOBS:-2}
+compile_commands=$build_dir/compile_commands.json
+if [[ ! -f $compile_commands ]]; then
+  echo "lint: no $compile_commands; configure $build_dir first" >&2
+  exit 2
+fi
+for tool in clang-tidy cppcheck python3; do
+  command -v "$tool" >/dev/null || { echo "lint: $tool is not installed" >&2; exit 2; }
+done
+
+ours='(platform|component|app|cli)/'
+mapfile -t sources < <(python3 - "$compile_commands" "$root" <<'EOF'
+import json, os, re, sys
+commands, root = sys.argv[1], sys.argv[2]
+ours = re.compile(re.escape(root) + r"/(platform|component|app|cli)/")
+files = set()
+for entry in json.load(open(commands)):
+    path = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
+    if ours.match(path):
+        files.add(path)
+print("\n".join(sorted(files)))
+EOF
+)
+if [[ ${#sources[@]} -eq 0 ]]; then
+  echo "lint: no sources of ours in $compile_commands" >&2
+  exit 2
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# Headers count only from our folders of the source tree, never from the build folder's
+# generated code, even when the build folder sits inside the tree.
+header_filter="^$(printf '%s' "$root" | sed 's/[].[^$*+?(){}|\\]/\\&/g')/$ours"
+echo "lint: clang-tidy over ${#sources[@]} files ($jobs at a time)"
+printf '%s\0' "${sources[@]}" |
+  xargs -0 -P "$jobs" -I{} sh -c 'clang-tidy -p "$1" --quiet --header-filter="$2" "$3" >"$4/$(printf %s "$3" | tr / _).tidy" 2>&1 || true' \
+    sh "$build_dir" "$header_filter" {} "$scratch"
+
+# One block per diagnostic (its notes included), each printed once: a header's finding shows in
+# every file that includes it.
+tidy_findings=$(cat "$scratch"/*.tidy | python3 -c '
+import re, sys
+start = re.compile(r"^\S.*:\d+:\d+: (warning|error): ")
+blocks, current = [], None
+for line in sys.stdin:
+    if re.match(r"^\d+ warnings? (and \d+ errors? )?generated\.$", line.strip()) or line.startswith("Error while processing"):
+        continue
+    if start.match(line):
+        current = [line]
+        blocks.append(current)
+    elif current is not None:
+        current.append(line)
+    elif line.strip():
+        blocks.append([line])
+seen = set()
+for block in blocks:
+    text = "".join(block)
+    if text not in seen:
+        seen.add(text)
+        sys.stdout.write(text)
+')
+tidy_count=$(grep -cE '^\S.*:[0-9]+:[0-9]+: (warning|error): ' <<<"$tidy_findings" || true)
+[[ -n $tidy_findings ]] && printf '%s\n' "$tidy_findings"
+
+echo "lint: cppcheck"
+# Given our folders and their include paths only: the toolkit is known from cppcheck's own
+# description of Qt (--library=qt), not from its headers, which cppcheck misreads. Its advice to
+# turn every counting loop into std::accumulate is left out; clang-tidy still asks for any_of
+# and all_of where a loop only searches.
+cppcheck_status=0
+(cd "$root" && cppcheck --std=c++20 --language=c++ --enable=warning,style,performance,portability \
+  --library=qt --inline-suppr --suppress=missingIncludeSystem --suppress=useStlAlgorithm \
+  -I platform -I platform/qt -I component -I app -I cli --quiet --error-exitcode=1 -j "$jobs" \
+  platform component app cli 2>&1) || cppcheck_status=$?
+
+if [[ $tidy_count -gt 0 || $cppcheck_status -ne 0 ]]; then
+  echo "lint: FAILED (clang-tidy: $tidy_count findings; cppcheck: $([[ $cppcheck_status -eq 0 ]] && echo clean || echo findings))" >&2
+  exit 1
+fi
+echo "lint: clean"
