@@ -1,45 +1,42 @@
 #include "InputLines.h"
 
 #include <cerrno>
-#include <string>
-#include <vector>
+#include <memory>
 
 namespace polinom::cli {
-namespace {
 
-constexpr std::size_t kBlockSize = std::size_t{1} << 20;
-
-std::string_view WithoutCarriageReturn(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-}
-
-}  // namespace
-
-std::error_code ReadInputLines(std::FILE* stream, const TLineHandler& on_line) {
-    std::vector<char> block(kBlockSize);
-    // The start of a line that runs past the end of a block; empty while lines fit in their block,
-    // so that most lines go to the handler straight from the block, without a copy.
-    std::string unfinished;
+std::error_code ReadInputLines(std::FILE* stream, TLineReceiver& receiver, std::size_t block_size) {
+    const auto block = std::make_unique_for_overwrite<char[]>(block_size);
+    // Bytes of a line were read and its end was not yet.
+    bool line_open = false;
+    // A block ended in CR: held back until the next byte tells whether it ends the line (CR LF)
+    // or is a byte of the line.
+    bool carriage_return_held = false;
     for (;;) {
-        const std::size_t count = std::fread(block.data(), 1, block.size(), stream);
+        const std::size_t count = std::fread(block.get(), 1, block_size, stream);
         const int read_error = std::ferror(stream) != 0 ? errno : 0;
-        std::string_view rest(block.data(), count);
-        for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
-            if (unfinished.empty()) {
-                on_line(WithoutCarriageReturn(rest.substr(0, end)));
-            } else {
-                unfinished.append(rest.substr(0, end));
-                on_line(WithoutCarriageReturn(unfinished));
-                std::string().swap(unfinished);  // a huge line must not keep its memory afterwards
+        std::string_view rest(block.get(), count);
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            const bool line_ends = end != std::string_view::npos;
+            std::string_view piece = rest.substr(0, line_ends ? end : rest.size());
+            rest.remove_prefix(line_ends ? end + 1 : rest.size());
+            if (carriage_return_held && !(line_ends && piece.empty())) receiver.AddPiece("\r");
+            carriage_return_held = false;
+            if (!piece.empty() && piece.back() == '\r') {
+                piece.remove_suffix(1);
+                carriage_return_held = !line_ends;
             }
-            rest.remove_prefix(end + 1);
+            if (!piece.empty()) receiver.AddPiece(piece);
+            line_open = !line_ends;
+            if (line_ends) receiver.EndLine();
         }
-        unfinished.append(rest);
         if (read_error != 0) return {read_error, std::generic_category()};
-        if (count < block.size()) break;
+        if (count < block_size) break;
     }
-    if (!unfinished.empty()) on_line(unfinished);
+    // Only a line break ends a line with its CR.
+    if (carriage_return_held) receiver.AddPiece("\r");
+    if (line_open) receiver.EndLine();
     return {};
 }
 

@@ -1,6 +1,10 @@
 #include "OutputText.h"
 
+#include <algorithm>
+#include <string>
+
 #include "CodePage1251.h"
+#include "StreamWriting.h"
 
 namespace polinom::cli {
 namespace {
@@ -18,24 +22,13 @@ bool IsPlain(char c) { return !IsUpperHalf(c) && c != '\r'; }
 // early, which lets the compiler check many bytes at once.
 constexpr std::size_t kBlockSize = 64;
 bool IsPlainBlock(const char* block) {
-    unsigned special = 0;
+    // Byte-wide, so that the compiler checks a whole vector register of bytes per step.
+    unsigned char special = 0;
     for (std::size_t k = 0; k < kBlockSize; ++k) {
         const auto byte = static_cast<unsigned char>(block[k]);
-        special |= (byte & 0x80U) | (byte == '\r' ? 1U : 0U);
+        special |= static_cast<unsigned char>((byte & 0x80U) | (byte == '\r' ? 1U : 0U));
     }
     return special == 0;
-}
-
-std::size_t CountUpperHalf(std::string_view text) {
-    std::size_t count = 0;
-    std::size_t start = 0;
-    for (; text.size() - start >= kBlockSize; start += kBlockSize) {
-        unsigned in_block = 0;
-        for (std::size_t k = 0; k < kBlockSize; ++k) in_block += static_cast<unsigned char>(text[start + k]) >> 7U;
-        count += in_block;
-    }
-    for (; start < text.size(); ++start) count += IsUpperHalf(text[start]) ? 1 : 0;
-    return count;
 }
 
 // Plain ASCII that goes out as it is: everything up to a CR or a byte of the upper half.
@@ -45,32 +38,48 @@ std::size_t EndOfPlainRun(std::string_view text, std::size_t start) {
     return start;
 }
 
-}  // namespace
+// The end of the piece that starts at start: about piece_size bytes, and never between the CR
+// and the LF of a line break, which a piece converted on its own would leave as CR and LF.
+std::size_t EndOfPiece(std::string_view text, std::size_t start, std::size_t piece_size) {
+    std::size_t end = start + std::min(piece_size, text.size() - start);
+    while (end < text.size() && text[end - 1] == '\r') ++end;
+    return end;
+}
 
-std::string Utf8WithLineFeeds(std::string_view memo_text) {
-    // A byte of the upper half takes at most three bytes in UTF-8. Reserving for that once keeps a
-    // result of millions of terms from being copied again while it grows.
-    const std::size_t upper_half = CountUpperHalf(memo_text);
-    std::string text;
-    text.reserve(memo_text.size() + 2 * upper_half);
+// Appends the memo's text to out as UTF-8, each CR LF turned into LF.
+void AppendUtf8WithLineFeeds(std::string_view memo_text, std::string& out) {
     std::size_t i = 0;
     while (i < memo_text.size()) {
         const std::size_t plain_end = EndOfPlainRun(memo_text, i);
-        text.append(memo_text.substr(i, plain_end - i));
+        out.append(memo_text.substr(i, plain_end - i));
         i = plain_end;
         if (i == memo_text.size()) break;
         if (memo_text[i] == '\r') {
             const bool line_break = i + 1 < memo_text.size() && memo_text[i + 1] == '\n';
-            if (!line_break) text += '\r';
+            if (!line_break) out += '\r';
             ++i;
             continue;
         }
         // Only the captions are outside ASCII: short runs, converted run by run.
         const std::size_t upper_end = EndOfUpperHalfRun(memo_text, i);
-        text += Utf8FromCp1251(memo_text.substr(i, upper_end - i));
+        out += Utf8FromCp1251(memo_text.substr(i, upper_end - i));
         i = upper_end;
     }
-    return text;
+}
+
+}  // namespace
+
+std::error_code WriteUtf8WithLineFeeds(std::FILE* stream, std::string_view memo_text, std::size_t piece_size) {
+    // One buffer for every piece: its memory, once touched, stays in the cache from piece to piece.
+    std::string converted;
+    for (std::size_t start = 0; start < memo_text.size();) {
+        const std::size_t end = EndOfPiece(memo_text, start, std::max<std::size_t>(piece_size, 1));
+        converted.clear();
+        AppendUtf8WithLineFeeds(memo_text.substr(start, end - start), converted);
+        if (const std::error_code error = WriteBytes(stream, converted)) return error;
+        start = end;
+    }
+    return FlushStream(stream);
 }
 
 }  // namespace polinom::cli

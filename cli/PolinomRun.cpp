@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "CodePage1251.h"
+#include "Cp1251Lines.h"
 #include "Diagnostics.h"
 #include "IncorrectInputWatch.h"
 #include "InputLines.h"
@@ -18,18 +19,18 @@ namespace polinom::cli {
 namespace {
 
 // Standard input when no line was given on the command line.
-std::error_code LoadLines(const TOptions& options, TStringList& lines) {
-    const auto add_line = [&lines](std::string_view line) { lines.Add(Cp1251FromUtf8(line)); };
+std::error_code LoadLines(const TOptions& options, TStrings& lines) {
     if (!options.Lines.empty()) {
-        for (const std::string_view line : options.Lines) add_line(line);
+        for (const std::string_view line : options.Lines) lines.Add(Cp1251FromUtf8(line));
         return {};
     }
-    return ReadInputLines(stdin, add_line);
+    TCp1251LineCollector collector(lines);
+    return ReadInputLines(stdin, collector);
 }
 
 std::error_code WriteResult(const TOptions& options, const TPolinom& polinom) {
     if (options.Raw) return WriteWhole(stdout, polinom.Text());
-    return WriteWhole(stdout, Utf8WithLineFeeds(polinom.Text()));
+    return WriteUtf8WithLineFeeds(stdout, polinom.Text());
 }
 
 }  // namespace
@@ -43,15 +44,19 @@ TExitStatus RunPolinom(const TOptions& options) {
     TPolinom polinom(nullptr);
     if (options.Delimiter) polinom.SetDelimiter(*options.Delimiter);
 
-    TStringList lines;
+    // The lines go straight into the component's own list, which is then assigned to itself: the
+    // assignment keeps a list given as its own source as it is, and recomputes as for any other.
+    // A list of the front end's own would hold a line of millions of coefficients a second time,
+    // and be copied whole into the component's list.
+    TStrings& lines = *polinom.Polinoms();
+    lines.Clear();
     if (const std::error_code error = LoadLines(options, lines)) {
         ReportError("cannot read standard input: " + error.message());
         return kExitFailure;
     }
     polinom.SetPolinoms(&lines);
-    const int line_count = lines.Count();
-    lines.Clear();  // the component has its own copy; a huge line need not be held twice any longer
 
+    const int line_count = lines.Count();
     if (line_count < 2) {
         ReportError("two polynomial lines are needed, " + std::to_string(line_count) + " given");
         return kExitFailure;

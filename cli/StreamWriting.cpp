@@ -12,11 +12,21 @@ std::error_code LastError() {
 
 }  // namespace
 
-std::error_code WriteWhole(std::FILE* stream, std::string_view bytes) {
+std::error_code WriteBytes(std::FILE* stream, std::string_view bytes) {
     errno = 0;
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size()) return LastError();
+    return {};
+}
+
+std::error_code FlushStream(std::FILE* stream) {
+    errno = 0;
     if (std::fflush(stream) != 0) return LastError();
     return {};
+}
+
+std::error_code WriteWhole(std::FILE* stream, std::string_view bytes) {
+    if (const std::error_code error = WriteBytes(stream, bytes)) return error;
+    return FlushStream(stream);
 }
 
 }  // namespace polinom::cli

@@ -7,6 +7,13 @@
 
 namespace polinom::cli {
 
+// Writes bytes in one call, without flushing; returns the error. Bytes may still wait in the
+// stream's buffer, so only FlushStream tells that all of them went out.
+std::error_code WriteBytes(std::FILE* stream, std::string_view bytes);
+
+// Flushes the stream; returns the error.
+std::error_code FlushStream(std::FILE* stream);
+
 // Writes bytes in one call and flushes the stream; returns the error of either. A pipe whose
 // reader is gone reports EPIPE here only while SIGPIPE is ignored.
 std::error_code WriteWhole(std::FILE* stream, std::string_view bytes);

@@ -50,6 +50,21 @@ const std::unordered_map<char32_t, char>& ByteOfCodePoint() {
     return table;
 }
 
+// The end of the run of ASCII bytes (below 0x80) that starts at position. Text is nearly all
+// ASCII (digits and delimiters), often megabytes of it: a run is found a block at a time, every
+// byte of a block looked at without stopping early so that the compiler checks them together,
+// and then copied at once rather than byte by byte.
+std::size_t EndOfAsciiRun(std::string_view text, std::size_t position) {
+    constexpr std::size_t kBlockSize = 32;
+    for (; text.size() - position >= kBlockSize; position += kBlockSize) {
+        unsigned char any = 0;  // byte-wide, so that the compiler checks a vector register of bytes per step
+        for (std::size_t k = 0; k < kBlockSize; ++k) any |= static_cast<unsigned char>(text[position + k]);
+        if ((any & 0x80U) != 0) break;
+    }
+    while (position < text.size() && static_cast<unsigned char>(text[position]) < 0x80) ++position;
+    return position;
+}
+
 // Decodes one well-formed UTF-8 sequence at text[position]; returns its length, or 0 when the
 // bytes there are not one (overlong forms, surrogates and values past U+10FFFF included).
 std::size_t DecodeUtf8(std::string_view text, std::size_t position, char32_t& code) {
@@ -80,12 +95,13 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t position, char32_t& co
 std::string Utf8FromCp1251(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            out += c;
-        } else {
-            AppendUtf8(out, kUpperHalf[byte - 0x80]);
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const std::size_t ascii_end = EndOfAsciiRun(text, position);
+        out.append(text.substr(position, ascii_end - position));
+        for (position = ascii_end; position < text.size() && static_cast<unsigned char>(text[position]) >= 0x80;
+             ++position) {
+            AppendUtf8(out, kUpperHalf[static_cast<unsigned char>(text[position]) - 0x80]);
         }
     }
     return out;
@@ -96,9 +112,10 @@ AnsiString Cp1251FromUtf8(std::string_view text) {
     out.reserve(text.size());
     std::size_t position = 0;
     while (position < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[position]);
-        if (byte < 0x80) {
-            out += text[position++];
+        if (static_cast<unsigned char>(text[position]) < 0x80) {
+            const std::size_t ascii_end = EndOfAsciiRun(text, position);
+            out.append(text.substr(position, ascii_end - position));
+            position = ascii_end;
             continue;
         }
         char32_t code = 0;

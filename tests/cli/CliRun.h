@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ProcessRunner.h"
+#include "RowName.h"
 
 namespace polinom::testing {
 
@@ -48,12 +49,5 @@ inline std::vector<std::string> Joined(std::vector<std::string> first, const std
     first.insert(first.end(), second.begin(), second.end());
     return first;
 }
-
-struct RowName {
-    template <typename Row>
-    std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
-        return row.param.name;
-    }
-};
 
 }  // namespace polinom::testing

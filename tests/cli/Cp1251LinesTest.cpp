@@ -1,0 +1,83 @@
+// UTF-8 lines that arrive in pieces, gathered as code page 1251 lines: a character that the end
+// of a piece cuts in two must convert as if the line had come whole.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CodePage1251.h"
+#include "Cp1251Lines.h"
+#include "InputLines.h"
+#include "MemoryStream.h"
+#include "StringList.h"
+
+namespace polinom::testing {
+namespace {
+
+using cli::TCp1251LineCollector;
+
+std::vector<std::string> LinesOf(const TStringList& list) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < list.Count(); ++i) lines.push_back(list.Line(i));
+    return lines;
+}
+
+// Cyrillic letters, the euro sign, characters the code page lacks, and malformed bytes: a
+// truncated sequence, a lone continuation byte, an overlong form.
+const std::string kMixedLine =
+    "1,Я\xE2\x82\xAC,中😀;\xD0"
+    "x\xBF\xC0\xAF,Ё";
+
+TEST(Cp1251LineCollector, LineCutAnywhereConvertsAsTheWholeLine) {
+    const AnsiString whole = Cp1251FromUtf8(kMixedLine);
+    ASSERT_EQ(whole, "1,\xDF\x88,??;?x???,\xA8");
+    for (std::size_t first = 0; first <= kMixedLine.size(); ++first) {
+        for (std::size_t second = first; second <= kMixedLine.size(); ++second) {
+            SCOPED_TRACE(::testing::Message() << "cut at " << first << " and " << second);
+            TStringList list;
+            TCp1251LineCollector collector(list);
+            const std::string_view line = kMixedLine;
+            collector.AddPiece(line.substr(0, first));
+            collector.AddPiece(line.substr(first, second - first));
+            collector.AddPiece(line.substr(second));
+            collector.EndLine();
+            EXPECT_EQ(LinesOf(list), std::vector<std::string>{whole});
+        }
+    }
+}
+
+TEST(Cp1251LineCollector, CharacterCutShortAtLineEndStaysInItsLine) {
+    TStringList list;
+    TCp1251LineCollector collector(list);
+    collector.AddPiece("1\xD0");  // the first byte of "П"
+    collector.EndLine();
+    collector.AddPiece("\x9F");  // what would have been its second byte
+    collector.AddPiece("2");
+    collector.EndLine();
+    collector.EndLine();
+    EXPECT_EQ(LinesOf(list), (std::vector<std::string>{"1?", "?2", ""}));
+}
+
+// A Cyrillic letter at every place in a long ASCII run: in blocks of seven bytes letters fall on
+// the edges of the blocks read, in large blocks on every place within the runs of ASCII that the
+// conversion finds and copies at once.
+TEST(Cp1251LineCollector, LetterAnywhereInLongAsciiLinesFromAStream) {
+    std::string input;
+    std::vector<std::string> expected;
+    for (std::size_t before = 0; before < 100; ++before) {
+        input += std::string(before, '7') + "Ж" + std::string(100 - before, ',') + "\r\n";
+        expected.push_back(std::string(before, '7') + "\xC6" + std::string(100 - before, ','));
+    }
+    for (const std::size_t block_size : {std::size_t{7}, cli::kInputBlockSize}) {
+        SCOPED_TRACE(block_size);
+        TInputStream stream(input);
+        TStringList list;
+        TCp1251LineCollector collector(list);
+        EXPECT_FALSE(cli::ReadInputLines(stream.Get(), collector, block_size));
+        EXPECT_EQ(LinesOf(list), expected);
+    }
+}
+
+}  // namespace
+}  // namespace polinom::testing
