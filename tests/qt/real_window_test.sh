@@ -87,6 +87,7 @@ wait_until 10 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
 
 # In the sanitizer build: the X libraries' own report, silenced by library name.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/asan-toolkit.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/../lsan.supp"
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
