@@ -1,42 +1,76 @@
 #include "InputLines.h"
 
 #include <cerrno>
-#include <memory>
+#include <vector>
 
 namespace polinom::cli {
+namespace {
 
-std::error_code ReadInputLines(std::FILE* stream, TLineReceiver& receiver, std::size_t block_size) {
-    const auto block = std::make_unique_for_overwrite<char[]>(block_size);
+// Cuts the blocks of a stream into the receiver's pieces and line ends. A block may end anywhere
+// in a line, so what one block leaves undecided is carried over to the next.
+class TLineSplitter {
+public:
+    explicit TLineSplitter(TLineReceiver& receiver) : FReceiver(receiver) {}
+
+    void Feed(std::string_view block);
+    // The stream has ended: the last line, if it had no LF, ends here.
+    void Finish();
+
+private:
+    // Bytes of one line up to its LF (line_ends) or up to the block's end.
+    void TakePiece(std::string_view piece, bool line_ends);
+
+    TLineReceiver& FReceiver;
     // Bytes of a line were read and its end was not yet.
-    bool line_open = false;
+    bool FLineOpen = false;
     // A block ended in CR: held back until the next byte tells whether it ends the line (CR LF)
     // or is a byte of the line.
-    bool carriage_return_held = false;
+    bool FCarriageReturnHeld = false;
+};
+
+void TLineSplitter::Feed(std::string_view block) {
+    while (!block.empty()) {
+        const std::size_t end = block.find('\n');
+        const bool line_ends = end != std::string_view::npos;
+        TakePiece(block.substr(0, line_ends ? end : block.size()), line_ends);
+        block.remove_prefix(line_ends ? end + 1 : block.size());
+    }
+}
+
+void TLineSplitter::TakePiece(std::string_view piece, bool line_ends) {
+    if (FCarriageReturnHeld && !(line_ends && piece.empty())) FReceiver.AddPiece("\r");
+    FCarriageReturnHeld = false;
+    if (!piece.empty() && piece.back() == '\r') {
+        piece.remove_suffix(1);
+        FCarriageReturnHeld = !line_ends;
+    }
+    if (!piece.empty()) FReceiver.AddPiece(piece);
+    FLineOpen = !line_ends;
+    if (line_ends) FReceiver.EndLine();
+}
+
+void TLineSplitter::Finish() {
+    // Only a line break ends a line with its CR.
+    if (FCarriageReturnHeld) FReceiver.AddPiece("\r");
+    FCarriageReturnHeld = false;
+    if (FLineOpen) FReceiver.EndLine();
+    FLineOpen = false;
+}
+
+}  // namespace
+
+std::error_code ReadInputLines(std::FILE* stream, TLineReceiver& receiver, std::size_t block_size) {
+    // On the heap: a block of kInputBlockSize would take a large share of a thread's stack.
+    std::vector<char> block(block_size);
+    TLineSplitter splitter(receiver);
     for (;;) {
-        const std::size_t count = std::fread(block.get(), 1, block_size, stream);
+        const std::size_t count = std::fread(block.data(), 1, block_size, stream);
         const int read_error = std::ferror(stream) != 0 ? errno : 0;
-        std::string_view rest(block.get(), count);
-        while (!rest.empty()) {
-            const std::size_t end = rest.find('\n');
-            const bool line_ends = end != std::string_view::npos;
-            std::string_view piece = rest.substr(0, line_ends ? end : rest.size());
-            rest.remove_prefix(line_ends ? end + 1 : rest.size());
-            if (carriage_return_held && !(line_ends && piece.empty())) receiver.AddPiece("\r");
-            carriage_return_held = false;
-            if (!piece.empty() && piece.back() == '\r') {
-                piece.remove_suffix(1);
-                carriage_return_held = !line_ends;
-            }
-            if (!piece.empty()) receiver.AddPiece(piece);
-            line_open = !line_ends;
-            if (line_ends) receiver.EndLine();
-        }
+        splitter.Feed({block.data(), count});
         if (read_error != 0) return {read_error, std::generic_category()};
         if (count < block_size) break;
     }
-    // Only a line break ends a line with its CR.
-    if (carriage_return_held) receiver.AddPiece("\r");
-    if (line_open) receiver.EndLine();
+    splitter.Finish();
     return {};
 }
 

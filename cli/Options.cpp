@@ -59,6 +59,28 @@ bool IsFlagWithValue(std::string_view argument, std::string_view& flag) {
     return false;
 }
 
+// The delimiter given by the option at arguments[index], or nothing when that argument is no
+// delimiter option. A value given as the next argument is consumed: index moves on to it.
+std::optional<std::variant<char, TUsageError>> ReadDelimiterOption(std::span<const char* const> arguments,
+                                                                   std::size_t& index) {
+    const std::string_view argument = arguments[index];
+    if (argument == kShortDelimiterOption || argument == kDelimiterOption) {
+        if (index + 1 == arguments.size()) return TUsageError{"option " + Quoted(argument) + " needs a character"};
+        return ReadDelimiter(argument, arguments[++index]);
+    }
+    if (argument.starts_with(kDelimiterOption) && argument[kDelimiterOption.size()] == '=') {
+        return ReadDelimiter(kDelimiterOption, argument.substr(kDelimiterOption.size() + 1));
+    }
+    return std::nullopt;
+}
+
+// An option argument that none of the options accepts.
+TUsageError RefuseOption(std::string_view argument) {
+    std::string_view flag;
+    if (IsFlagWithValue(argument, flag)) return TUsageError{"option " + Quoted(flag) + " takes no value"};
+    return TUsageError{"unknown option " + Quoted(argument)};
+}
+
 }  // namespace
 
 std::variant<TOptions, TUsageError> ParseOptions(std::span<const char* const> arguments) {
@@ -85,26 +107,10 @@ std::variant<TOptions, TUsageError> ParseOptions(std::span<const char* const> ar
             continue;
         }
 
-        std::string_view option_name;
-        std::string_view value;
-        std::string_view flag;
-        if (argument == kShortDelimiterOption || argument == kDelimiterOption) {
-            if (index + 1 == arguments.size()) {
-                return TUsageError{"option " + Quoted(argument) + " needs a character"};
-            }
-            option_name = argument;
-            value = arguments[++index];
-        } else if (argument.starts_with(kDelimiterOption) && argument[kDelimiterOption.size()] == '=') {
-            option_name = kDelimiterOption;
-            value = argument.substr(kDelimiterOption.size() + 1);
-        } else if (IsFlagWithValue(argument, flag)) {
-            return TUsageError{"option " + Quoted(flag) + " takes no value"};
-        } else {
-            return TUsageError{"unknown option " + Quoted(argument)};
-        }
-        auto delimiter = ReadDelimiter(option_name, value);
-        if (auto* error = std::get_if<TUsageError>(&delimiter)) return std::move(*error);
-        options.Delimiter = std::get<char>(delimiter);
+        auto delimiter = ReadDelimiterOption(arguments, index);
+        if (!delimiter) return RefuseOption(argument);
+        if (auto* error = std::get_if<TUsageError>(&*delimiter)) return std::move(*error);
+        options.Delimiter = std::get<char>(*delimiter);
     }
     options.Lines.assign(arguments.begin() + static_cast<std::ptrdiff_t>(index), arguments.end());
     return options;
