@@ -36,9 +36,10 @@ test: test-normal test-asan
 
 test-normal: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
+	bash scripts/lint.sh $(BUILD_DIR)
 
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DPOLINOM_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DPOLINOM_SANITIZE=ON -DPOLINOM_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD_DIR) -j$(JOBS)
 	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j$(JOBS) -LE nosanitize
 
