@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, the Debian packages that building, running and testing need and
-# that this machine does not have yet. Runs as root, or through sudo.
+# Installs, with apt-get, the Debian packages that building, running and testing need (or the
+# packages named as arguments) and that this machine does not have yet. Runs as root, or
+# through sudo.
+#
+#   install-deps.sh [PACKAGE...]
 set -euo pipefail
 
-packages=(
+packages=("$@")
+[[ $# -gt 0 ]] || packages=(
   build-essential cmake make pkg-config
   clang libclang-rt-dev clang-tidy cppcheck
   libgtest-dev libgmock-dev libbenchmark-dev
