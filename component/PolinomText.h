@@ -59,6 +59,23 @@ private:
 
 }  // namespace polinom_text_detail
 
+// The most one term of a polynomial of count coefficients can take: a sign, all the digits of
+// Integer, and a power as wide as the largest index.
+template <typename Integer>
+std::size_t WidestTerm(std::size_t count) {
+    constexpr std::size_t kWidestCoefficient = 1 + std::numeric_limits<Integer>::digits10 + 1;
+    return 1 + kWidestCoefficient + polinom_text_detail::kPowerOpening.size() + polinom_text_detail::DigitCount(count) +
+           1;
+}
+
+// An upper bound of what writing a polynomial of count coefficients after caption adds to a
+// text: the caption, its blank, every term at its widest, and the two line breaks.
+template <typename Integer>
+std::size_t WidestPolinomText(std::size_t count, std::size_t caption_size) {
+    constexpr std::size_t kLineEnds = 4;  // CR LF CR LF
+    return caption_size + 1 + count * WidestTerm<Integer>(count) + kLineEnds;
+}
+
 // Writes the terms of a polynomial in order, as many at a time as the room given holds, so that
 // a long line can be written piece by piece. The terms: the constant as it is (left out when
 // zero), then for each non-zero c[i], i >= 1, "+c" or "-c" followed by "*(x^i)". The "+" of a
@@ -70,13 +87,7 @@ public:
 
     bool Done() const { return FNext >= FCoefficients.size(); }
 
-    // The most one term can take: a sign, all the digits of Integer, and a power as wide as the
-    // largest index.
-    std::size_t WidestTerm() const {
-        constexpr std::size_t kWidestCoefficient = 1 + std::numeric_limits<Integer>::digits10 + 1;
-        return 1 + kWidestCoefficient + polinom_text_detail::kPowerOpening.size() +
-               polinom_text_detail::DigitCount(FCoefficients.size()) + 1;
-    }
+    std::size_t WidestTerm() const { return polinom::WidestTerm<Integer>(FCoefficients.size()); }
 
     // Writes the next terms into [out, limit) while the widest term still fits; returns the end
     // of what it wrote. Room for one widest term is room for at least one more term.

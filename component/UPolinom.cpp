@@ -1,5 +1,6 @@
 #include "UPolinom.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string_view>
@@ -70,6 +71,12 @@ void TPolinom::Addition() {
         // Both lines are parsed before anything is written: a line that fails leaves the text empty.
         const TCoefficients first = ParseCoefficients(FPolinomLines->Line(0), FDelimiterChar);
         const TCoefficients second = ParseCoefficients(FPolinomLines->Line(1), FDelimiterChar);
+        // Room for the three lines at their widest: a text of millions of terms is then never
+        // moved to a larger buffer while it is written, nor its memory touched twice.
+        const std::size_t sum_count = std::max(first.size(), second.size());
+        ReserveText(WidestPolinomText<std::int32_t>(first.size(), Captions().First.size()) +
+                    WidestPolinomText<std::int32_t>(second.size(), Captions().Second.size()) +
+                    WidestPolinomText<std::int64_t>(sum_count, Captions().Result.size()));
         WritePolinom(std::span<const std::int32_t>(first), Captions().First);
         WritePolinom(std::span<const std::int32_t>(second), Captions().Second);
         SumPolinoms(first, second);

@@ -49,6 +49,9 @@ public:
     void Clear() { SetText({}); }
     // Extends the text at its end, without a line break; costs what the piece costs.
     void AppendText(std::string_view piece);
+    // Makes room for the text to grow to size bytes without moving; room never written costs no
+    // resident memory.
+    void ReserveText(std::size_t size) { FText.reserve(size); }
 
 protected:
     std::unique_ptr<TWindowPeer> CreatePeer(TWindowSystem& window_system) override;
