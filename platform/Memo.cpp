@@ -19,18 +19,6 @@ bool EndsWithLineBreak(std::string_view text) {
     return text.size() >= kLineBreak.size() && text.substr(text.size() - kLineBreak.size()) == kLineBreak;
 }
 
-// A text appended in many pieces is moved to a larger buffer each time it outgrows its own, and
-// the new buffer's memory is touched afresh. Growing fourfold rather than twofold cuts the bytes
-// so moved to about a third of the final size, from about all of it; the part of a buffer not
-// yet written costs no resident memory.
-void ReserveForAppend(std::string& text, std::size_t added) {
-    constexpr std::size_t kGrowth = 4;
-    const std::size_t needed = text.size() + added;
-    if (needed <= text.capacity()) return;
-    const std::size_t grown = text.capacity() < text.max_size() / kGrowth ? text.capacity() * kGrowth : needed;
-    text.reserve(std::max(needed, grown));
-}
-
 }  // namespace
 
 int TMemoLines::Count() const { return FMemo.LineCount(); }
@@ -96,7 +84,6 @@ void TCustomMemo::AppendText(std::string_view piece) {
     const std::size_t unchanged = FText.size();
     const bool joins_line_break = !FText.empty() && FText.back() == '\r' && piece.front() == '\n';
     FLineBreaks += CountLineBreaks(piece) + (joins_line_break ? 1 : 0);
-    ReserveForAppend(FText, piece.size());
     FText.append(piece);
     TextChanged(unchanged);
 }
