@@ -10,14 +10,14 @@ public:
     TFormBuilder(TForm& form, std::string_view source_name) : FForm(form), FSource(source_name) {}
 
     void Build(const TObjectDescription& root) {
-        const TClassInfo* form_class = ClassInfoOf(FForm);
-        if (form_class == nullptr) throw EReadError(AnsiString(FSource) + ": the form's class is not registered");
-        if (root.ClassName != form_class->Name()) {
+        FFormClass = ClassInfoOf(FForm);
+        if (FFormClass == nullptr) throw EReadError(AnsiString(FSource) + ": the form's class is not registered");
+        if (root.ClassName != FFormClass->Name()) {
             Fail(root.Line, "object " + root.Name + " is of class " + root.ClassName + ", the form is a " +
-                                form_class->Name());
+                                FFormClass->Name());
         }
         FForm.SetName(root.Name);
-        ApplyProperties(FForm, *form_class, root);
+        ApplyProperties(FForm, *FFormClass, root);
         for (const auto& child : root.Children) BuildChild(child, FForm);
     }
 
@@ -40,9 +40,9 @@ private:
         if (auto* control = dynamic_cast<TControl*>(component)) {
             if (auto* parent = dynamic_cast<TWinControl*>(&enclosing)) control->SetParent(parent);
         }
-        if (const TFieldBinder* bind = ClassInfoOf(FForm)->FindField(description.Name)) {
+        if (const TFieldBinder* bind = FFormClass->FindField(description.Name)) {
             if (!(*bind)(FForm, *component)) {
-                Fail(description.Line, "field " + description.Name + " of " + ClassInfoOf(FForm)->Name() +
+                Fail(description.Line, "field " + description.Name + " of " + FFormClass->Name() +
                                            " cannot hold a " + description.ClassName);
             }
         }
@@ -74,6 +74,7 @@ private:
     }
 
     TForm& FForm;
+    const TClassInfo* FFormClass = nullptr;  // known once Build has checked it
     std::string_view FSource;
 };
 
