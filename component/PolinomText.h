@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -122,16 +123,28 @@ private:
     polinom_text_detail::TPowerText FPower;  // the text of FNext's power, for FNext >= 1
 };
 
-// Appends caption, a blank and the terms.
+// Hands caption, a blank and the terms to append(std::string_view), the terms in pieces. Each
+// piece is built in one small buffer that stays in the processor's cache while it is written and
+// handed on: a buffer for the whole line would be written out to memory and read back only to be
+// copied, which on a line of a million terms costs a good part of the time spent writing it.
+template <typename Integer, typename TAppend>
+void WritePolinomLine(std::span<const Integer> c, std::string_view caption, TAppend append) {
+    append(caption);
+    append(std::string_view(" "));
+    constexpr std::size_t kPieceSize = std::size_t{64} << 10;
+    const auto piece = std::make_unique_for_overwrite<std::array<char, kPieceSize>>();
+    char* const room = piece->data();
+    TTermWriter<Integer> terms(c);
+    while (!terms.Done()) {
+        const char* end = terms.Write(room, room + kPieceSize);
+        append(std::string_view(room, static_cast<std::size_t>(end - room)));
+    }
+}
+
+// Appends caption, a blank and the terms to out.
 template <typename Integer>
 void AppendPolinomLine(std::string& out, std::span<const Integer> c, std::string_view caption) {
-    out += caption;
-    out += ' ';
-    TTermWriter<Integer> terms(c);
-    const std::size_t start = out.size();
-    out.resize(start + c.size() * terms.WidestTerm());  // room for every term at its widest
-    const char* end = terms.Write(out.data() + start, out.data() + out.size());
-    out.resize(static_cast<std::size_t>(end - out.data()));
+    WritePolinomLine(c, caption, [&out](std::string_view piece) { out += piece; });
 }
 
 // Term by term; the result is as long as the longer input and keeps its high-order zeros.

@@ -1,8 +1,6 @@
 #include "UPolinom.h"
 
 #include <algorithm>
-#include <array>
-#include <memory>
 #include <string_view>
 
 #include "CodePage1251.h"
@@ -90,18 +88,7 @@ void TPolinom::Addition() {
 
 template <typename Integer>
 void TPolinom::WritePolinom(std::span<const Integer> coefficients, const AnsiString& caption) {
-    AppendText(caption + " ");
-    // The terms go to the text in pieces, each built in one small buffer that stays in the
-    // processor's cache while it is written and copied. A buffer for the whole line would be
-    // written out to memory and read back only to be copied, which on a line of a million terms
-    // costs a good part of the time spent writing it.
-    constexpr std::size_t kPieceSize = std::size_t{64} << 10;
-    const auto piece = std::make_unique_for_overwrite<std::array<char, kPieceSize>>();
-    TTermWriter<Integer> terms(coefficients);
-    while (!terms.Done()) {
-        const char* end = terms.Write(piece->data(), piece->data() + piece->size());
-        AppendText(std::string_view(piece->data(), static_cast<std::size_t>(end - piece->data())));
-    }
+    WritePolinomLine(coefficients, caption, [this](std::string_view piece) { AppendText(piece); });
     EndPolinomLine();
 }
 
