@@ -1,5 +1,7 @@
 #include "StringList.h"
 
+#include "LargeBuffers.h"
+
 namespace polinom {
 
 AnsiString TStrings::Text() const {
@@ -51,7 +53,7 @@ AnsiString TStringList::Text() const {
     std::size_t size = 0;
     for (const auto& line : FLines) size += line.size() + kLineBreak.size();
     AnsiString text;
-    text.reserve(size);
+    ReserveLarge(text, size);
     for (const auto& line : FLines) {
         text += line;
         text += kLineBreak;
