@@ -38,46 +38,28 @@ std::size_t EndOfPlainRun(std::string_view text, std::size_t start) {
     return start;
 }
 
-// The end of the piece that starts at start: about piece_size bytes, and never between the CR
-// and the LF of a line break, which a piece converted on its own would leave as CR and LF.
-std::size_t EndOfPiece(std::string_view text, std::size_t start, std::size_t piece_size) {
-    std::size_t end = start + std::min(piece_size, text.size() - start);
-    while (end < text.size() && text[end - 1] == '\r') ++end;
-    return end;
-}
+}  // namespace
 
-// Appends the memo's text to out as UTF-8, each CR LF turned into LF.
-void AppendUtf8WithLineFeeds(std::string_view memo_text, std::string& out) {
+std::error_code WriteUtf8WithLineFeeds(std::FILE* stream, std::string_view memo_text) {
+    // Nearly all of a result is plain ASCII, which goes out straight from the memo's text: only
+    // the line breaks and the captions' letters are converted on the way.
     std::size_t i = 0;
     while (i < memo_text.size()) {
         const std::size_t plain_end = EndOfPlainRun(memo_text, i);
-        out.append(memo_text.substr(i, plain_end - i));
+        if (const std::error_code error = WriteBytes(stream, memo_text.substr(i, plain_end - i))) return error;
         i = plain_end;
         if (i == memo_text.size()) break;
         if (memo_text[i] == '\r') {
             const bool line_break = i + 1 < memo_text.size() && memo_text[i + 1] == '\n';
-            if (!line_break) out += '\r';
-            ++i;
+            if (const std::error_code error = WriteBytes(stream, line_break ? "\n" : "\r")) return error;
+            i += line_break ? 2 : 1;
             continue;
         }
-        // Only the captions are outside ASCII: short runs, converted run by run.
         const std::size_t upper_end = EndOfUpperHalfRun(memo_text, i);
-        out += Utf8FromCp1251(memo_text.substr(i, upper_end - i));
+        if (const std::error_code error = WriteBytes(stream, Utf8FromCp1251(memo_text.substr(i, upper_end - i)))) {
+            return error;
+        }
         i = upper_end;
-    }
-}
-
-}  // namespace
-
-std::error_code WriteUtf8WithLineFeeds(std::FILE* stream, std::string_view memo_text, std::size_t piece_size) {
-    // One buffer for every piece: its memory, once touched, stays in the cache from piece to piece.
-    std::string converted;
-    for (std::size_t start = 0; start < memo_text.size();) {
-        const std::size_t end = EndOfPiece(memo_text, start, std::max<std::size_t>(piece_size, 1));
-        converted.clear();
-        AppendUtf8WithLineFeeds(memo_text.substr(start, end - start), converted);
-        if (const std::error_code error = WriteBytes(stream, converted)) return error;
-        start = end;
     }
     return FlushStream(stream);
 }

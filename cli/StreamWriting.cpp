@@ -2,6 +2,9 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace polinom::cli {
 namespace {
 
@@ -27,6 +30,19 @@ std::error_code FlushStream(std::FILE* stream) {
 std::error_code WriteWhole(std::FILE* stream, std::string_view bytes) {
     if (const std::error_code error = WriteBytes(stream, bytes)) return error;
     return FlushStream(stream);
+}
+
+void WidenPipe(std::FILE* stream) {
+#if defined(F_SETPIPE_SZ)
+    // The most an unprivileged process may ask for unless the system was set otherwise.
+    constexpr int kPipeSize = 1 << 20;
+    const int descriptor = fileno(stream);
+    struct stat status {};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISFIFO(status.st_mode)) return;
+    static_cast<void>(fcntl(descriptor, F_SETPIPE_SZ, kPipeSize));
+#else
+    static_cast<void>(stream);
+#endif
 }
 
 }  // namespace polinom::cli

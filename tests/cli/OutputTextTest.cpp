@@ -1,7 +1,11 @@
-// The memo's text written out piece by piece: converted as a whole would be, whatever the pieces,
+// The memo's text written out: plain runs as they are, line breaks and the upper half converted,
 // and the first write error reported.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ostream>
@@ -10,6 +14,7 @@
 #include "MemoryStream.h"
 #include "OutputText.h"
 #include "RowName.h"
+#include "StreamWriting.h"
 
 namespace polinom::testing {
 namespace {
@@ -26,17 +31,11 @@ void PrintTo(const ConvertedText& row, std::ostream* os) { *os << ::testing::Pri
 
 class WriteUtf8WithLineFeedsConverts : public ::testing::TestWithParam<ConvertedText> {};
 
-// Pieces of one to a few bytes put a piece's end at every place of a short text, between the CR
-// and the LF of a line break too.
-TEST_P(WriteUtf8WithLineFeedsConverts, InPiecesOfAnySize) {
+TEST_P(WriteUtf8WithLineFeedsConverts, AsAWhole) {
     const ConvertedText& row = GetParam();
-    for (const std::size_t piece_size :
-         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}, cli::kOutputPieceSize}) {
-        SCOPED_TRACE(piece_size);
-        TOutputStream stream;
-        EXPECT_FALSE(WriteUtf8WithLineFeeds(stream.Get(), row.memo_text, piece_size));
-        EXPECT_EQ(stream.Written(), row.expected_output);
-    }
+    TOutputStream stream;
+    EXPECT_FALSE(WriteUtf8WithLineFeeds(stream.Get(), row.memo_text));
+    EXPECT_EQ(stream.Written(), row.expected_output);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,7 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ConvertedText{"CaptionsInUtf8",
                                     "\xCF\xEE\xEB\xE8\xED\xEE\xEC 1: 5\r\n\xD0\xE5\xE7\xF3\xEB\xFC\xF2\xE0\xF2: \r\n",
                                     "Полином 1: 5\nРезультат: \n"},
-                      ConvertedText{"UpperHalfNextToLineBreaks", "\r\n\xC0\r\n\xFF\x88\r", "\nА\nя€\r"}),
+                      ConvertedText{"UpperHalfNextToLineBreaks", "\r\n\xC0\r\n\xFF\x88\r", "\nА\nя€\r"},
+                      // Longer than the block the plain runs are checked in, with the special
+                      // bytes at a block's edges.
+                      ConvertedText{"SpecialBytesAtBlockEdges",
+                                    std::string(63, 'a') + "\r\n" + std::string(62, 'b') + "\xC0" + std::string(64, 'c') + "\r",
+                                    std::string(63, 'a') + "\n" + std::string(62, 'b') + "А" + std::string(64, 'c') + "\r"}),
     RowName());
 
 TEST(WriteUtf8WithLineFeeds, LongTextGoesOutWhole) {
@@ -59,7 +63,7 @@ TEST(WriteUtf8WithLineFeeds, LongTextGoesOutWhole) {
         expected += "Рез " + std::to_string(i) + "\n";
     }
     TOutputStream stream;
-    EXPECT_FALSE(WriteUtf8WithLineFeeds(stream.Get(), memo_text, 4099));
+    EXPECT_FALSE(WriteUtf8WithLineFeeds(stream.Get(), memo_text));
     // Compared whole: a diff of two long texts would take longer than the test.
     EXPECT_TRUE(stream.Written() == expected);
 }
@@ -74,6 +78,30 @@ TEST(WriteUtf8WithLineFeeds, ReportsTheWriteError) {
         std::fclose(full);
         EXPECT_EQ(error, std::error_code(ENOSPC, std::generic_category()));
     }
+}
+
+// The reader of a pipe gets the result in hand-overs of a megabyte, where the system allows it.
+TEST(WidenPipe, WidensAPipeAndLeavesOtherStreams) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::FILE* writer = fdopen(ends[1], "w");
+    ASSERT_NE(writer, nullptr);
+    const int before = fcntl(ends[1], F_GETPIPE_SZ);
+    cli::WidenPipe(writer);
+    const int after = fcntl(ends[1], F_GETPIPE_SZ);
+    std::fclose(writer);
+    close(ends[0]);
+    int most = 0;
+    if (std::FILE* limit = std::fopen("/proc/sys/fs/pipe-max-size", "r")) {
+        EXPECT_EQ(std::fscanf(limit, "%d", &most), 1);
+        std::fclose(limit);
+    }
+    EXPECT_EQ(after, std::max(before, std::min(1 << 20, most)));
+
+    TOutputStream stream;
+    cli::WidenPipe(stream.Get());
+    EXPECT_FALSE(WriteUtf8WithLineFeeds(stream.Get(), "1\r\n"));
+    EXPECT_EQ(stream.Written(), "1\n");
 }
 
 }  // namespace
