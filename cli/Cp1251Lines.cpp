@@ -1,8 +1,10 @@
 #include "Cp1251Lines.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "CodePage1251.h"
+#include "LargeBuffers.h"
 
 namespace polinom::cli {
 namespace {
@@ -32,6 +34,7 @@ std::size_t CutCharacterLength(std::string_view text) {
 }  // namespace
 
 void TCp1251LineCollector::AddPiece(std::string_view piece) {
+    const std::size_t piece_bytes = piece.size();
     std::string joined;
     if (!FCutCharacter.empty()) {
         joined = std::exchange(FCutCharacter, {});
@@ -39,19 +42,28 @@ void TCp1251LineCollector::AddPiece(std::string_view piece) {
         piece = joined;
     }
     const std::size_t whole = piece.size() - CutCharacterLength(piece);
-    // The line grows the string's own way, doubling. Growing fourfold would move and touch less,
-    // but its larger last buffer, once freed, leads the C library to serve the component's large
-    // blocks from its heap and keep them after use: measured at a million terms, 5 ms faster and
-    // 18 MB more at the peak.
+    MakeRoom(whole);
     FLine += Cp1251FromUtf8(piece.substr(0, whole));
     FCutCharacter.assign(piece.substr(whole));
+    FTakenBytes += piece_bytes;
+}
+
+void TCp1251LineCollector::MakeRoom(std::size_t added) {
+    const std::size_t needed = FLine.size() + added;
+    if (needed <= FLine.capacity()) return;
+    // A line doubles while it is short; once long, it takes room for the rest of the input at
+    // once, which a line of code page 1251 never outgrows: each UTF-8 byte gives at most one.
+    constexpr std::size_t kLongLine = std::size_t{1} << 20;
+    std::size_t room = std::max(needed, 2 * FLine.capacity());
+    const std::size_t rest = FExpectedBytes > FTakenBytes ? FExpectedBytes - FTakenBytes : 0;
+    if (room >= kLongLine) room = std::max(room, FLine.size() + rest);
+    ReserveLarge(FLine, room);
 }
 
 void TCp1251LineCollector::EndLine() {
     // A character still cut short at the end of its line is malformed, and converts as such.
     FLine += Cp1251FromUtf8(std::exchange(FCutCharacter, {}));
-    FLines.Add(FLine);
-    FLine.clear();
+    FLines.Add(std::exchange(FLine, {}));
 }
 
 }  // namespace polinom::cli

@@ -11,7 +11,10 @@ namespace polinom::cli {
 
 class TCp1251LineCollector final : public TLineReceiver {
 public:
-    explicit TCp1251LineCollector(TStrings& lines) : FLines(lines) {}
+    // expected_bytes: what the input still holds, when known (0 when not); a line of millions of
+    // characters is then gathered in one buffer instead of one that doubles again and again.
+    explicit TCp1251LineCollector(TStrings& lines, std::size_t expected_bytes = 0)
+        : FLines(lines), FExpectedBytes(expected_bytes) {}
 
     // Converts piece as Cp1251FromUtf8 converts the whole line: a character that the end of
     // piece cuts in two is converted once its other part has come.
@@ -20,9 +23,14 @@ public:
     void EndLine() override;
 
 private:
+    // Room for added more bytes in FLine.
+    void MakeRoom(std::size_t added);
+
     TStrings& FLines;
-    // The line so far, converted; kept with its memory from line to line, so that the next line
-    // of about the same length is gathered without growing again.
+    std::size_t FExpectedBytes;
+    // Bytes of input taken before the current piece.
+    std::size_t FTakenBytes = 0;
+    // The line so far, converted; moved into the list when it ends.
     AnsiString FLine;
     // The first bytes of a UTF-8 character that the last piece cut short: at most three.
     std::string FCutCharacter;

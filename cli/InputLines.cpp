@@ -1,5 +1,7 @@
 #include "InputLines.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <vector>
 
@@ -58,6 +60,15 @@ void TLineSplitter::Finish() {
 }
 
 }  // namespace
+
+std::size_t BytesLeft(std::FILE* stream) {
+    const int descriptor = fileno(stream);
+    struct stat status {};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+    const long position = std::ftell(stream);
+    if (position < 0 || position > status.st_size) return 0;
+    return static_cast<std::size_t>(status.st_size - position);
+}
 
 std::error_code ReadInputLines(std::FILE* stream, TLineReceiver& receiver, std::size_t block_size) {
     // On the heap: a block of kInputBlockSize would take a large share of a thread's stack.

@@ -24,6 +24,10 @@ public:
 // processor's cache while its lines are taken.
 inline constexpr std::size_t kInputBlockSize = std::size_t{64} << 10;
 
+// The bytes stream still holds when it reads a regular file; 0 when that is not known (a pipe,
+// a terminal).
+std::size_t BytesLeft(std::FILE* stream);
+
 // Reads stream to its end, block_size bytes at a time, and hands on each line without its LF or
 // CR LF. A last line without LF counts too, and keeps a CR at its end; every other byte, NUL
 // included, stays in its line. Returns the read error, if any: the lines ended before it were

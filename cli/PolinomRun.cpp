@@ -24,7 +24,7 @@ std::error_code LoadLines(const TOptions& options, TStrings& lines) {
         for (const std::string_view line : options.Lines) lines.Add(Cp1251FromUtf8(line));
         return {};
     }
-    TCp1251LineCollector collector(lines);
+    TCp1251LineCollector collector(lines, BytesLeft(stdin));
     return ReadInputLines(stdin, collector);
 }
 

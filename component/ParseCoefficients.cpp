@@ -1,9 +1,12 @@
 #include "ParseCoefficients.h"
 
 #include <algorithm>
+#include <exception>
+#include <future>
 #include <string>
 
 #include "LargeBuffers.h"
+#include "SecondThread.h"
 #include "SysUtils.h"
 
 namespace polinom {
@@ -100,6 +103,25 @@ TCoefficients ParseCoefficients(std::string_view line, char delimiter) {
         result.push_back(static_cast<std::int32_t>(negative ? 0U - bits : bits));
     } while (position < line.size());
     return result;
+}
+
+std::pair<TCoefficients, TCoefficients> ParseCoefficientPair(std::string_view first, std::string_view second,
+                                                             char delimiter) {
+    if (!WorthASecondThread(std::min(first.size(), second.size()))) {
+        TCoefficients first_coefficients = ParseCoefficients(first, delimiter);
+        return {std::move(first_coefficients), ParseCoefficients(second, delimiter)};
+    }
+    auto first_parsed = std::async(std::launch::async, [first, delimiter] { return ParseCoefficients(first, delimiter); });
+    TCoefficients second_coefficients;
+    std::exception_ptr second_error;
+    try {
+        second_coefficients = ParseCoefficients(second, delimiter);
+    } catch (...) {
+        second_error = std::current_exception();
+    }
+    TCoefficients first_coefficients = first_parsed.get();  // raises the first line's error
+    if (second_error) std::rethrow_exception(second_error);
+    return {std::move(first_coefficients), std::move(second_coefficients)};
 }
 
 }  // namespace polinom

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "Coefficients.h"
 
@@ -10,5 +11,10 @@ namespace polinom {
 // a token that is not an integer (an empty one included: an empty line, or a line that ends
 // in the delimiter).
 TCoefficients ParseCoefficients(std::string_view line, char delimiter);
+
+// Both lines parsed as ParseCoefficients parses each; two long lines are parsed at once, the first
+// on a second thread. When both fail, the first line's error is the one raised.
+std::pair<TCoefficients, TCoefficients> ParseCoefficientPair(std::string_view first, std::string_view second,
+                                                             char delimiter);
 
 }  // namespace polinom

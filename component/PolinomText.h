@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <limits>
 #include <memory>
 #include <span>
@@ -13,6 +14,8 @@
 #include <string_view>
 
 #include "Coefficients.h"
+#include "LargeBuffers.h"
+#include "SecondThread.h"
 
 namespace polinom {
 
@@ -84,7 +87,9 @@ std::size_t WidestPolinomText(std::size_t count, std::size_t caption_size) {
 template <typename Integer>
 class TTermWriter {
 public:
-    explicit TTermWriter(std::span<const Integer> c) : FCoefficients(c), FPower(1) {}
+    // Writes the terms from index first on.
+    explicit TTermWriter(std::span<const Integer> c, std::size_t first = 0)
+        : FCoefficients(c), FNext(first), FPower(std::max<std::size_t>(first, 1)) {}
 
     bool Done() const { return FNext >= FCoefficients.size(); }
 
@@ -123,22 +128,42 @@ private:
     polinom_text_detail::TPowerText FPower;  // the text of FNext's power, for FNext >= 1
 };
 
-// Hands caption, a blank and the terms to append(std::string_view), the terms in pieces. Each
-// piece is built in one small buffer that stays in the processor's cache while it is written and
-// handed on: a buffer for the whole line would be written out to memory and read back only to be
-// copied, which on a line of a million terms costs a good part of the time spent writing it.
+// Hands the terms of c from index first on to append(std::string_view), in pieces. Each piece is
+// built in one small buffer that stays in the processor's cache while it is written and handed
+// on: a buffer for the whole line would be written out to memory and read back only to be copied,
+// which on a line of a million terms costs a good part of the time spent writing it.
 template <typename Integer, typename TAppend>
-void WritePolinomLine(std::span<const Integer> c, std::string_view caption, TAppend append) {
-    append(caption);
-    append(std::string_view(" "));
+void WriteTerms(std::span<const Integer> c, std::size_t first, TAppend append) {
     constexpr std::size_t kPieceSize = std::size_t{64} << 10;
     const auto piece = std::make_unique_for_overwrite<std::array<char, kPieceSize>>();
     char* const room = piece->data();
-    TTermWriter<Integer> terms(c);
+    TTermWriter<Integer> terms(c, first);
     while (!terms.Done()) {
         const char* end = terms.Write(room, room + kPieceSize);
         append(std::string_view(room, static_cast<std::size_t>(end - room)));
     }
+}
+
+// Hands caption, a blank and the terms to append(std::string_view), the terms in pieces. A long
+// line is written in two halves at once: the second on a second thread into a text of its own,
+// handed on after the first.
+template <typename Integer, typename TAppend>
+void WritePolinomLine(std::span<const Integer> c, std::string_view caption, TAppend append) {
+    append(caption);
+    append(std::string_view(" "));
+    if (!WorthASecondThread(c.size())) {
+        WriteTerms(c, 0, append);
+        return;
+    }
+    const std::size_t middle = c.size() / 2;
+    auto second_half = std::async(std::launch::async, [c, middle] {
+        std::string text;
+        ReserveLarge(text, (c.size() - middle) * WidestTerm<Integer>(c.size()));
+        WriteTerms(c, middle, [&text](std::string_view piece) { text += piece; });
+        return text;
+    });
+    WriteTerms(c.first(middle), 0, append);
+    append(std::string_view(second_half.get()));
 }
 
 // Appends caption, a blank and the terms to out.

@@ -75,8 +75,7 @@ void TPolinom::Addition() {
     try {
         Lines()->Clear();
         // Both lines are parsed before anything is written: a line that fails leaves the text empty.
-        const TCoefficients first = ParseCoefficients(FPolinomLines->Line(0), FDelimiterChar);
-        const TCoefficients second = ParseCoefficients(FPolinomLines->Line(1), FDelimiterChar);
+        const auto [first, second] = ParseCoefficientPair(FPolinomLines->Line(0), FPolinomLines->Line(1), FDelimiterChar);
         // Room for the three lines at their widest: a text of millions of terms is then never
         // moved to a larger buffer while it is written, nor its memory touched twice.
         const std::size_t sum_count = std::max(first.size(), second.size());

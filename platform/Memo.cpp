@@ -38,15 +38,14 @@ AnsiString TMemoLines::Get(int index) const {
     return AnsiString(text.substr(start, text.find(kLineBreak, start) - start));
 }
 
-int TMemoLines::Add(const AnsiString& line) {
+int TMemoLines::Add(AnsiString line) {
     const std::string_view text = FMemo.Text();
-    AnsiString piece;
     if (text.empty() || EndsWithLineBreak(text)) {
-        piece = line + AnsiString(kLineBreak);
+        line += kLineBreak;
     } else {
-        piece = AnsiString(kLineBreak) + line;
+        line.insert(0, kLineBreak);
     }
-    FMemo.AppendText(piece);
+    FMemo.AppendText(line);
     return Count() - 1;
 }
 

@@ -23,7 +23,7 @@ public:
     // unfinished line) the break comes first: "a" + Add("b") gives "a" CR LF "b"; on an empty
     // text, or one ending in CR LF, the line and its break: "a" CR LF + Add("b") gives
     // "a" CR LF "b" CR LF.
-    int Add(const AnsiString& line) override;
+    int Add(AnsiString line) override;
     void Clear() override;
     // The text exactly as held, with no line break added at its end.
     AnsiString Text() const override;

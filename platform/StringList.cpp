@@ -1,5 +1,7 @@
 #include "StringList.h"
 
+#include <utility>
+
 #include "LargeBuffers.h"
 
 namespace polinom {
@@ -44,8 +46,8 @@ const AnsiString& TStringList::Line(int index) const {
     return FLines[static_cast<std::size_t>(index)];
 }
 
-int TStringList::Add(const AnsiString& line) {
-    FLines.push_back(line);
+int TStringList::Add(AnsiString line) {
+    FLines.push_back(std::move(line));
     return Count() - 1;
 }
 

@@ -15,8 +15,9 @@ public:
     virtual int Count() const = 0;
     virtual AnsiString Get(int index) const = 0;
     AnsiString operator[](int index) const { return Get(index); }
-    // Appends one line; returns its index.
-    virtual int Add(const AnsiString& line) = 0;
+    // Appends one line; returns its index. Taken by value, so that a line of millions of
+    // characters can be moved in rather than copied.
+    virtual int Add(AnsiString line) = 0;
     virtual void Clear() = 0;
 
     // Every line followed by CR LF.
@@ -39,7 +40,7 @@ public:
     AnsiString Get(int index) const override { return Line(index); }
     // The line itself, without a copy.
     const AnsiString& Line(int index) const;
-    int Add(const AnsiString& line) override;
+    int Add(AnsiString line) override;
     void Clear() override { FLines.clear(); }
     AnsiString Text() const override;
 

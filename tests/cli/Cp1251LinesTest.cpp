@@ -79,5 +79,24 @@ TEST(Cp1251LineCollector, LetterAnywhereInLongAsciiLinesFromAStream) {
     }
 }
 
+// The input's size, when known, lets a long line take its room at once. A size that is right,
+// too small, too large or unknown must not change the lines.
+TEST(Cp1251LineCollector, LongLinesWhateverTheExpectedSize) {
+    const std::string long_line = "Ж" + std::string(3 << 20, '5') + "Ж";
+    const std::string input = long_line + "\n1,2\n" + long_line + "\n";
+    const std::string converted = "\xC6" + std::string(3 << 20, '5') + "\xC6";
+    for (const std::size_t expected_bytes : {input.size(), std::size_t{0}, std::size_t{1000}, input.size() * 4}) {
+        SCOPED_TRACE(expected_bytes);
+        TInputStream stream(input);
+        TStringList list;
+        TCp1251LineCollector collector(list, expected_bytes);
+        EXPECT_FALSE(cli::ReadInputLines(stream.Get(), collector));
+        ASSERT_EQ(list.Count(), 3);
+        EXPECT_TRUE(list.Line(0) == converted);
+        EXPECT_EQ(list.Line(1), "1,2");
+        EXPECT_TRUE(list.Line(2) == converted);
+    }
+}
+
 }  // namespace
 }  // namespace polinom::testing

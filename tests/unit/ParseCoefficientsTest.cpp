@@ -116,5 +116,47 @@ INSTANTIATE_TEST_SUITE_P(WorkedOutByHand, ParseCoefficientsRejects,
                                            RejectedLine{"DelimitersAndNulsOnly", ",\0,"s, ','}),
                          RowName());
 
+// Two long lines are parsed at once; either failing is reported, the first line's error first.
+class ParseCoefficientPairTest : public ::testing::Test {
+protected:
+    // Long enough to be parsed on two threads.
+    static std::string LongLine(std::int32_t step, std::size_t count = 100'000) {
+        std::string line;
+        for (std::size_t i = 0; i < count; ++i) line += std::to_string(static_cast<std::int32_t>(i) * step) + ",";
+        line += "-7";
+        return line;
+    }
+    static TCoefficients Expected(std::int32_t step, std::size_t count = 100'000) {
+        TCoefficients c;
+        for (std::size_t i = 0; i < count; ++i) c.push_back(static_cast<std::int32_t>(i) * step);
+        c.push_back(-7);
+        return c;
+    }
+    static std::string ErrorOf(const std::string& first, const std::string& second) {
+        try {
+            static_cast<void>(ParseCoefficientPair(first, second, ','));
+        } catch (const EConvertError& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+};
+
+TEST_F(ParseCoefficientPairTest, LongLinesParseAsEachAlone) {
+    const auto [first, second] = ParseCoefficientPair(LongLine(3), LongLine(-5, 120'000), ',');
+    EXPECT_EQ(first, Expected(3));
+    EXPECT_EQ(second, Expected(-5, 120'000));
+}
+
+TEST_F(ParseCoefficientPairTest, EitherFailingLineRaisesItsError) {
+    const std::string good = LongLine(1);
+    const std::string first_bad = LongLine(1) + ",1x";
+    const std::string second_bad = LongLine(1) + ",2y";
+    EXPECT_EQ(ErrorOf(first_bad, good), "'1x' is not a valid integer value");
+    EXPECT_EQ(ErrorOf(good, second_bad), "'2y' is not a valid integer value");
+    EXPECT_EQ(ErrorOf(first_bad, second_bad), "'1x' is not a valid integer value");
+    EXPECT_EQ(ErrorOf("1x", "2y"), "'1x' is not a valid integer value");
+}
+
 }  // namespace
 }  // namespace polinom

@@ -78,6 +78,30 @@ TEST(AppendPolinomLine, WidestSixtyFourBitTermsAreWrittenWhole) {
     EXPECT_EQ(LineOf(c, kResultCaption), expected);
 }
 
+// Long lines are written in two halves at once. Odd and even lengths, and a zero, a limit or a
+// power that gains a digit at the seam, must read as the line written in one go; the expected
+// text is built term by term here.
+TEST(AppendPolinomLine, LongLineReadsAsWrittenInOneGo) {
+    for (const std::size_t count : {std::size_t{100'000}, std::size_t{100'001}, std::size_t{200'000}}) {
+        SCOPED_TRACE(count);
+        TSumCoefficients c(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto magnitude = static_cast<std::int64_t>((i * 7919) % 1'000'000);
+            c[i] = i % 10 == 3 ? 0 : (i % 2 == 0 ? magnitude : -magnitude);
+        }
+        c[count / 2] = std::numeric_limits<std::int64_t>::min();
+        c[count / 2 - 1] = 0;
+        c[0] = -12;
+        std::string expected = kResultCaption + " -12";
+        for (std::size_t i = 1; i < count; ++i) {
+            if (c[i] == 0) continue;
+            expected += (c[i] > 0 ? "+" : "") + std::to_string(c[i]) + "*(x^" + std::to_string(i) + ")";
+        }
+        // Compared whole: a diff of two long texts would take longer than the test.
+        EXPECT_TRUE(LineOf(c, kResultCaption) == expected);
+    }
+}
+
 struct SummedPair {
     const char* name;
     TCoefficients first;
