@@ -164,10 +164,12 @@ void Floor(benchmark::State& state) {
     ReportCoefficients(state, count, written);
 }
 
-// Both lines of equal length, as the peers' generator writes them.
+// Both lines of equal length, as the peers' generator writes them. Long lines are worked on by
+// two threads at once: the time that counts is the wall clock's, and the processor time is that
+// of the whole process, both threads.
 void Sizes(benchmark::internal::Benchmark* benchmark) {
     for (const std::int64_t count : {1'000, 10'000, 100'000, 1'000'000}) benchmark->Arg(count);
-    benchmark->ArgName("N")->Unit(benchmark::kMillisecond);
+    benchmark->ArgName("N")->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 }
 
 BENCHMARK(Recompute)->Apply(Sizes);

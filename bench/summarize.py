@@ -4,9 +4,10 @@
 Each RESULT.json is what a benchmark program wrote with --benchmark_out (repetitions with
 aggregates). Prints one table per program, and for the recompute program its two targets: the
 recompute (assignment after assignment to one component) within 1.5 x the floor at N = 10^6,
-and its time(10^6) / time(10^5) <= 11. The first assignment to a new component is shown beside. Times are the
-median CPU time of the repetitions: on a machine shared with other work, the time the process
-itself ran is steadier than the clock on the wall.
+and its time(10^6) / time(10^5) <= 11. The first assignment to a new component is shown beside.
+The recompute's times are the median wall time of the repetitions: long lines are worked on by two
+threads at once, so the wall clock is what a user waits for; the processor time of the whole
+process, both threads, is shown beside it. Other tables show both times.
 """
 import json
 import os
@@ -35,6 +36,10 @@ def ms(entry, key="cpu_time"):
     return entry[key] * UNIT_TO_MS[entry["time_unit"]]
 
 
+def wall(entry):
+    return ms(entry, "real_time")
+
+
 def size_of(run_name):
     match = re.search(r"/N:(\d+)", run_name)
     return int(match.group(1)) if match else None
@@ -61,25 +66,27 @@ def recompute_table(runs):
         family = run_name.split("/")[0]
         by_size.setdefault(size_of(run_name), {})[family] = entry
     print("### Recompute and floor\n")
-    print("| N | recompute (ms) | floor (ms) | recompute / floor | recompute, coefficients per second "
-          "| first recompute (ms) | memo text bytes |")
-    print("| ---: | ---: | ---: | ---: | ---: | ---: | ---: |")
+    print("| N | recompute, wall (ms) | floor, wall (ms) | recompute / floor | recompute, process CPU (ms) "
+          "| floor, process CPU (ms) | recompute, coefficients per second | first recompute, wall (ms) "
+          "| memo text bytes |")
+    print("| ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |")
     for n in sorted(k for k in by_size if k is not None):
         row = by_size[n]
         if "Recompute" not in row or "Floor" not in row:
             continue
         recompute, floor = row["Recompute"], row["Floor"]
-        first = f"{ms(row['FirstRecompute']):.3f}" if "FirstRecompute" in row else ""
-        print(f"| {n:,} | {ms(recompute):.3f} | {ms(floor):.3f} | {ms(recompute) / ms(floor):.2f} | "
-              f"{items(recompute)} | {first} | {int(recompute.get('output_bytes', 0)):,} |")
+        first = f"{wall(row['FirstRecompute']):.3f}" if "FirstRecompute" in row else ""
+        print(f"| {n:,} | {wall(recompute):.3f} | {wall(floor):.3f} | {wall(recompute) / wall(floor):.2f} | "
+              f"{ms(recompute):.3f} | {ms(floor):.3f} | {items(recompute)} | {first} | "
+              f"{int(recompute.get('output_bytes', 0)):,} |")
     print()
     verdicts = []
     try:
         big, small = by_size[1_000_000], by_size[100_000]
-        ratio = ms(big["Recompute"]) / ms(big["Floor"])
+        ratio = wall(big["Recompute"]) / wall(big["Floor"])
         verdicts.append((f"recompute at N = 10^6 within {FLOOR_RATIO_TARGET} x the floor: {ratio:.2f} x",
                          ratio <= FLOOR_RATIO_TARGET))
-        growth = ms(big["Recompute"]) / ms(small["Recompute"])
+        growth = wall(big["Recompute"]) / wall(small["Recompute"])
         verdicts.append((f"recompute time(10^6) / time(10^5) <= {GROWTH_TARGET:g}: {growth:.2f}",
                          growth <= GROWTH_TARGET))
     except KeyError:
