@@ -10,6 +10,8 @@ public:
     explicit TIncorrectInputWatch(TMessagePresenter& shown_by) : FShownBy(shown_by) {}
 
     void ShowMessage(const AnsiString& text) override;
+    // Passed on as it is: "Incorrect input!" is a fixed text, never a built one.
+    void ShowBuiltMessage(const std::function<AnsiString()>& build) override { FShownBy.ShowBuiltMessage(build); }
 
     // True once "Incorrect input!" has been shown. The component shows it only from the
     // recompute's failure handler: the trace messages around it are fixed texts, the list's text

@@ -17,4 +17,8 @@ void TStandardErrorPresenter::ShowMessage(const AnsiString& text) {
     static_cast<void>(std::fwrite(line.data(), 1, line.size(), stderr));
 }
 
+void TStandardErrorPresenter::ShowBuiltMessage(const std::function<AnsiString()>& build) {
+    if (FTrace) ShowMessage(build());
+}
+
 }  // namespace polinom::cli

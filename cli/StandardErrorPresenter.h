@@ -13,6 +13,8 @@ public:
 
     // Writes text as UTF-8, escaped to one line (an empty message gives an empty line).
     void ShowMessage(const AnsiString& text) override;
+    // Without trace, drops the message unbuilt: the messages shown then are fixed texts.
+    void ShowBuiltMessage(const std::function<AnsiString()>& build) override;
 
 private:
     bool FTrace;

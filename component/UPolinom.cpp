@@ -68,7 +68,7 @@ void TPolinom::SetPolinoms(const TStrings* value) {
 
 void TPolinom::Addition() {
     ShowMessage("Addition");
-    ShowMessage(FPolinomLines->Text());
+    ShowBuiltMessage([this] { return FPolinomLines->Text(); });
     ShowMessage(FLastFirstLine);
     ShowMessage(FLastSecondLine);
     if (FPolinomLines->Count() < 2) return;

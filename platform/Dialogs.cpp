@@ -23,11 +23,16 @@ TStandardErrorPresenter& DefaultPresenter() {
 
 TMessagePresenter* CurrentPresenter = nullptr;
 
+TMessagePresenter& Presenter() {
+    if (CurrentPresenter != nullptr) return *CurrentPresenter;
+    return DefaultPresenter();
+}
+
 }  // namespace
 
-void ShowMessage(const AnsiString& text) {
-    (CurrentPresenter != nullptr ? *CurrentPresenter : DefaultPresenter()).ShowMessage(text);
-}
+void ShowMessage(const AnsiString& text) { Presenter().ShowMessage(text); }
+
+void ShowBuiltMessage(const std::function<AnsiString()>& build) { Presenter().ShowBuiltMessage(build); }
 
 TMessagePresenter* SetMessagePresenter(TMessagePresenter* presenter) {
     TMessagePresenter* previous = CurrentPresenter;

@@ -71,6 +71,24 @@ TEST_F(TPolinomTest, FirstAssignmentWritesBothPolinomsAndTheirSum) {
     EXPECT_EQ(Polinom1.LastSecondLine(), "4,5,6");
 }
 
+// The list's whole text, which can run to tens of megabytes, is the one message built only when
+// the presenter shows it.
+TEST(TPolinomBuiltMessages, ListTextIsBuiltOnlyWhenShown) {
+    class TUnbuiltPresenter : public TRecordingPresenter {
+    public:
+        void ShowBuiltMessage(const std::function<AnsiString()>& /*build*/) override { Messages.emplace_back("<unbuilt>"); }
+    } presenter;
+    const TScopedMessagePresenter scope(presenter);
+    TPolinom polinom(nullptr);
+    TStringList lines;
+    lines.Add("1,2,3");
+    lines.Add("4,5,6");
+    polinom.SetPolinoms(&lines);
+    EXPECT_EQ(presenter.Messages, (MessageList{"Constustor", "Addition", "<unbuilt>", "", "", "SetPolinoms", "Addition",
+                                               "<unbuilt>", "", ""}));
+    EXPECT_EQ(polinom.Text(), kExampleText);
+}
+
 TEST_F(TPolinomTest, AssignmentCopiesTheLines) {
     TStringList source;
     source.Add("1,2,3");
