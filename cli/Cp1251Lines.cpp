@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "CodePage1251.h"
-#include "LargeBuffers.h"
 
 namespace polinom::cli {
 namespace {
@@ -57,7 +56,7 @@ void TCp1251LineCollector::MakeRoom(std::size_t added) {
     std::size_t room = std::max(needed, 2 * FLine.capacity());
     const std::size_t rest = FExpectedBytes > FTakenBytes ? FExpectedBytes - FTakenBytes : 0;
     if (room >= kLongLine) room = std::max(room, FLine.size() + rest);
-    ReserveLarge(FLine, room);
+    FLine.reserve(room);
 }
 
 void TCp1251LineCollector::EndLine() {

@@ -5,7 +5,6 @@
 #include <future>
 #include <string>
 
-#include "LargeBuffers.h"
 #include "SecondThread.h"
 #include "SysUtils.h"
 
@@ -65,7 +64,7 @@ TCoefficients ParseCoefficients(std::string_view line, char delimiter) {
     // Every token but the last takes at least one character and one delimiter, so there are at
     // most (L + 1) / 2 of them. Room for that many spares the copies of a growing array; the room
     // left unused is never touched, so it costs no resident memory.
-    ReserveLarge(result, line.size() / 2 + 1);
+    result.reserve(line.size() / 2 + 1);
     std::string token_with_minus;
     // A digit as the delimiter would end a token inside its digits, which the plain reading
     // does not look for.

@@ -1,15 +1,11 @@
 #include "PolinomText.h"
 
-#include "LargeBuffers.h"
-
 namespace polinom {
 
 TSumCoefficients SumCoefficients(const TCoefficients& first, const TCoefficients& second) {
     const TCoefficients& longer = second.size() > first.size() ? second : first;
     const TCoefficients& shorter = second.size() > first.size() ? first : second;
-    TSumCoefficients sum;
-    ReserveLarge(sum, longer.size());
-    sum.assign(longer.begin(), longer.end());
+    TSumCoefficients sum(longer.begin(), longer.end());
     for (std::size_t i = 0; i < shorter.size(); ++i) sum[i] += shorter[i];
     return sum;
 }

@@ -14,7 +14,6 @@
 #include <string_view>
 
 #include "Coefficients.h"
-#include "LargeBuffers.h"
 #include "SecondThread.h"
 
 namespace polinom {
@@ -158,7 +157,7 @@ void WritePolinomLine(std::span<const Integer> c, std::string_view caption, TApp
     const std::size_t middle = c.size() / 2;
     auto second_half = std::async(std::launch::async, [c, middle] {
         std::string text;
-        ReserveLarge(text, (c.size() - middle) * WidestTerm<Integer>(c.size()));
+        text.reserve((c.size() - middle) * WidestTerm<Integer>(c.size()));
         WriteTerms(c, middle, [&text](std::string_view piece) { text += piece; });
         return text;
     });

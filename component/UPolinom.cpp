@@ -5,7 +5,6 @@
 
 #include "CodePage1251.h"
 #include "Dialogs.h"
-#include "LargeBuffers.h"
 #include "PolinomText.h"
 #include "PropertyWriters.h"
 
@@ -23,13 +22,6 @@ const TCaptions& Captions() {
     static const TCaptions captions{Cp1251FromUtf8("Полином 1:"), Cp1251FromUtf8("Полином 2:"),
                                     Cp1251FromUtf8("Результат: ")};
     return captions;
-}
-
-// remembered = line, for a line that may be millions of characters long.
-void RememberLine(AnsiString& remembered, const AnsiString& line) {
-    remembered.clear();
-    ReserveLarge(remembered, line.size());
-    remembered = line;
 }
 
 bool IsAllowedDelimiter(char value) { return value == ' ' || value == ',' || value == '.' || value == ';'; }
@@ -85,8 +77,8 @@ void TPolinom::Addition() {
         WritePolinom(std::span<const std::int32_t>(first), Captions().First);
         WritePolinom(std::span<const std::int32_t>(second), Captions().Second);
         SumPolinoms(first, second);
-        RememberLine(FLastFirstLine, FPolinomLines->Line(0));
-        RememberLine(FLastSecondLine, FPolinomLines->Line(1));
+        FLastFirstLine = FPolinomLines->Line(0);
+        FLastSecondLine = FPolinomLines->Line(1);
     } catch (...) {
         // Whatever failed, the user learns only that the input was not usable.
         ShowMessage("Incorrect input!");

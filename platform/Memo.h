@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "Controls.h"
-#include "LargeBuffers.h"
 #include "StringList.h"
 
 namespace polinom {
@@ -52,7 +51,7 @@ public:
     void AppendText(std::string_view piece);
     // Makes room for the text to grow to size bytes without moving; room never written costs no
     // resident memory.
-    void ReserveText(std::size_t size) { ReserveLarge(FText, size); }
+    void ReserveText(std::size_t size) { FText.reserve(size); }
 
 protected:
     std::unique_ptr<TWindowPeer> CreatePeer(TWindowSystem& window_system) override;

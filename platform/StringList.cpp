@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "LargeBuffers.h"
-
 namespace polinom {
 
 AnsiString TStrings::Text() const {
@@ -55,7 +53,7 @@ AnsiString TStringList::Text() const {
     std::size_t size = 0;
     for (const auto& line : FLines) size += line.size() + kLineBreak.size();
     AnsiString text;
-    ReserveLarge(text, size);
+    text.reserve(size);
     for (const auto& line : FLines) {
         text += line;
         text += kLineBreak;
