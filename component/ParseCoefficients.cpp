@@ -1,6 +1,9 @@
 #include "ParseCoefficients.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <future>
 #include <string>
@@ -34,12 +37,49 @@ std::size_t ScanPlainToken(std::string_view line, std::size_t position, char del
     return position;
 }
 
+// Eight characters at once, as one 64-bit word whose lowest byte is the first character.
+constexpr std::uint64_t EveryByte(std::uint8_t byte) { return 0x0101010101010101ULL * byte; }
+
+// The number of decimal digits the word begins with, 0 to 8. A byte below '0' or above '9' sets
+// its top bit in one of the two terms; a borrow or carry it causes moves only to later bytes,
+// whose flags do not matter once an earlier byte is flagged.
+int LeadingDigitCount(std::uint64_t word) {
+    const std::uint64_t not_digit = ((word + EveryByte(0x46)) | (word - EveryByte('0'))) & EveryByte(0x80);
+    return not_digit == 0 ? 8 : std::countr_zero(not_digit) / 8;
+}
+
+// The value of the word's first count digits, 1 <= count <= 8: they are moved to the top of the
+// word, behind zeros that read as leading zeros, and combined pairwise, then in fours, then whole.
+std::uint32_t DigitsValue(std::uint64_t word, int count) {
+    std::uint64_t digits = (word - EveryByte('0')) << (8 * (8 - count));
+    digits = (digits * 10) + (digits >> 8);
+    digits = (((digits & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+              (((digits >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+             32;
+    return static_cast<std::uint32_t>(digits);
+}
+
+// ReadPlainDecimal's quick case: a token of one to seven digits read from one eight-byte word,
+// where the line still holds eight bytes. Any other case is left to the byte-by-byte reading.
+bool ReadShortDecimal(std::string_view line, std::size_t& position, char delimiter, std::uint32_t& value) {
+    if constexpr (std::endian::native != std::endian::little) return false;
+    if (line.size() - position < sizeof(std::uint64_t)) return false;
+    std::uint64_t word = 0;
+    std::memcpy(&word, line.data() + position, sizeof word);
+    const int count = LeadingDigitCount(word);
+    if (count == 0 || count == 8 || line[position + static_cast<std::size_t>(count)] != delimiter) return false;
+    value = DigitsValue(word, count);
+    position += static_cast<std::size_t>(count);
+    return true;
+}
+
 // A token of one to nine decimal digits and nothing else reads, with StrToInt, as the number
 // those digits spell: it holds no blank, sign, hexadecimal prefix or NUL, and nine digits stay
 // in range. Long lines are made almost only of such tokens, so they are read here, in the pass
 // that finds their end, and a call and a second pass are spared; any other token is left to
 // StrToInt. On success, position moves from the token's first digit to its end.
 bool ReadPlainDecimal(std::string_view line, std::size_t& position, char delimiter, std::uint32_t& value) {
+    if (ReadShortDecimal(line, position, delimiter, value)) return true;
     constexpr std::size_t kMostDigits = 9;
     const std::size_t limit = std::min(line.size(), position + kMostDigits);
     std::size_t end = position;

@@ -116,6 +116,27 @@ INSTANTIATE_TEST_SUITE_P(WorkedOutByHand, ParseCoefficientsRejects,
                                            RejectedLine{"DelimitersAndNulsOnly", ",\0,"s, ','}),
                          RowName());
 
+// Within a long line, short digit runs are read eight bytes at a time. Every byte after one to
+// nine digits, in a line long enough for that reading, must give what StrToInt gives for the
+// token: its value, or the same failure.
+TEST(ParseCoefficients, AnyByteAfterDigitsReadsAsStrToIntReadsTheToken) {
+    for (std::size_t digits = 1; digits <= 9; ++digits) {
+        for (int byte = 0; byte < 256; ++byte) {
+            const char next = static_cast<char>(byte);
+            if (next == '-' || next == ',') continue;  // the minus rule and the delimiter have rows of their own
+            const std::string token = std::string("987654321").substr(0, digits) + next;
+            SCOPED_TRACE(::testing::PrintToString(token));
+            const std::string line = token + ",12345678";
+            std::int32_t expected = 0;
+            if (!TryStrToInt(token, expected)) {
+                EXPECT_THROW(ParseCoefficients(line, ','), EConvertError);
+                continue;
+            }
+            EXPECT_EQ(ParseCoefficients(line, ','), (TCoefficients{expected, 12345678}));
+        }
+    }
+}
+
 // Two long lines are parsed at once; either failing is reported, the first line's error first.
 class ParseCoefficientPairTest : public ::testing::Test {
 protected:
