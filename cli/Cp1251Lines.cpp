@@ -42,7 +42,7 @@ void TCp1251LineCollector::AddPiece(std::string_view piece) {
     }
     const std::size_t whole = piece.size() - CutCharacterLength(piece);
     MakeRoom(whole);
-    FLine += Cp1251FromUtf8(piece.substr(0, whole));
+    AppendCp1251FromUtf8(FLine, piece.substr(0, whole));
     FCutCharacter.assign(piece.substr(whole));
     FTakenBytes += piece_bytes;
 }
@@ -61,7 +61,7 @@ void TCp1251LineCollector::MakeRoom(std::size_t added) {
 
 void TCp1251LineCollector::EndLine() {
     // A character still cut short at the end of its line is malformed, and converts as such.
-    FLine += Cp1251FromUtf8(std::exchange(FCutCharacter, {}));
+    AppendCp1251FromUtf8(FLine, std::exchange(FCutCharacter, {}));
     FLines.Add(std::exchange(FLine, {}));
 }
 

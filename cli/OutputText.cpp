@@ -42,10 +42,13 @@ std::size_t EndOfPlainRun(std::string_view text, std::size_t start) {
 
 std::error_code WriteUtf8WithLineFeeds(std::FILE* stream, std::string_view memo_text) {
     // Nearly all of a result is plain ASCII, which goes out straight from the memo's text: only
-    // the line breaks and the captions' letters are converted on the way.
+    // the line breaks and the captions' letters are converted on the way. A run is looked at and
+    // written a pipe's worth at a time, so that it is still in the processor's cache when the
+    // write copies it.
+    constexpr std::size_t kLookedAtOnce = std::size_t{1} << 20;
     std::size_t i = 0;
     while (i < memo_text.size()) {
-        const std::size_t plain_end = EndOfPlainRun(memo_text, i);
+        const std::size_t plain_end = EndOfPlainRun(memo_text.substr(0, std::min(memo_text.size(), i + kLookedAtOnce)), i);
         if (const std::error_code error = WriteBytes(stream, memo_text.substr(i, plain_end - i))) return error;
         i = plain_end;
         if (i == memo_text.size()) break;

@@ -110,6 +110,11 @@ std::string Utf8FromCp1251(std::string_view text) {
 AnsiString Cp1251FromUtf8(std::string_view text) {
     AnsiString out;
     out.reserve(text.size());
+    AppendCp1251FromUtf8(out, text);
+    return out;
+}
+
+void AppendCp1251FromUtf8(AnsiString& out, std::string_view text) {
     std::size_t position = 0;
     while (position < text.size()) {
         if (static_cast<unsigned char>(text[position]) < 0x80) {
@@ -130,7 +135,6 @@ AnsiString Cp1251FromUtf8(std::string_view text) {
         out += found != table.end() ? found->second : '?';
         position += length;
     }
-    return out;
 }
 
 }  // namespace polinom

@@ -15,4 +15,7 @@ std::string Utf8FromCp1251(std::string_view text);
 // sequence, becomes "?".
 AnsiString Cp1251FromUtf8(std::string_view text);
 
+// Cp1251FromUtf8(text) appended to out, without a string in between.
+void AppendCp1251FromUtf8(AnsiString& out, std::string_view text);
+
 }  // namespace polinom

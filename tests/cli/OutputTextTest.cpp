@@ -52,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // bytes at a block's edges.
                       ConvertedText{"SpecialBytesAtBlockEdges",
                                     std::string(63, 'a') + "\r\n" + std::string(62, 'b') + "\xC0" + std::string(64, 'c') + "\r",
-                                    std::string(63, 'a') + "\n" + std::string(62, 'b') + "А" + std::string(64, 'c') + "\r"}),
+                                    std::string(63, 'a') + "\n" + std::string(62, 'b') + "А" + std::string(64, 'c') + "\r"},
+                      // Plain runs are written a megabyte at a time: a line break across the edge.
+                      ConvertedText{"LineBreakAcrossTheFirstMegabyte", std::string((1 << 20) - 1, '7') + "\r\n\xC0",
+                                    std::string((1 << 20) - 1, '7') + "\nА"}),
     RowName());
 
 TEST(WriteUtf8WithLineFeeds, LongTextGoesOutWhole) {
