@@ -57,29 +57,9 @@ data=$results/peers/n1000000
 cat "$data/a.txt" "$data/b.txt" >"$data/both.txt"
 
 # One run: standard output to a pipe that reads and drops it, as the peers were measured; prints
-# "WALL_SECONDS PEAK_KIB" from GNU time's report.
+# "WALL_SECONDS PEAK_KIB".
 measure() {
-  local input=$1
-  shift
-  local report
-  report=$(mktemp)
-  if ! /usr/bin/time -v -o "$report" "$@" <"$input" | cat >/dev/null; then
-    echo "run-all: $* failed" >&2
-    cat "$report" >&2
-    rm -f "$report"
-    return 1
-  fi
-  python3 - "$report" <<'PY'
-import re, sys
-text = open(sys.argv[1]).read()
-wall = re.search(r"Elapsed \(wall clock\) time \(h:mm:ss or m:ss\): (\S+)", text).group(1)
-seconds = 0.0
-for part in wall.split(":"):
-    seconds = seconds * 60 + float(part)
-peak = re.search(r"Maximum resident set size \(kbytes\): (\d+)", text).group(1)
-print(f"{seconds:.3f} {peak}")
-PY
-  rm -f "$report"
+  python3 "$root/bench/whole_process.py" "$@"
 }
 
 tools=(polinom-cli gp numpy)
