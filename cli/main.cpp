@@ -1,5 +1,9 @@
 // polinom-cli: the TPolinom component on a command line. Lines in, the memo's text out, the
 // component's messages on standard error.
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include <csignal>
 #include <exception>
 #include <new>
@@ -18,6 +22,19 @@
 using namespace polinom::cli;
 
 namespace {
+
+// A run on long lines allocates and frees buffers of megabytes one after another: the halves of
+// lines written on a second thread, then the remembered lines. Kept in the heap rather than handed
+// back to the system, a freed buffer serves the next one, where fresh memory would cost a page
+// fault for every 4 KB of it. The process ends soon after, returning everything at once.
+void KeepFreedMemoryForReuse() {
+#if defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD)
+    constexpr int kLargestHeapBlock = 32 << 20;  // the most the C library takes
+    constexpr int kNeverTrim = 1 << 30;
+    static_cast<void>(mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock));
+    static_cast<void>(mallopt(M_TRIM_THRESHOLD, kNeverTrim));
+#endif
+}
 
 TExitStatus PrintOnStandardOutput(std::string_view text) {
     if (const std::error_code error = WriteWhole(stdout, text)) {
@@ -51,6 +68,7 @@ TExitStatus Run(std::span<const char* const> arguments) {
 int main(int argc, char* argv[]) {
     // A reader that goes away must give a write error to report, not a silent death.
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    KeepFreedMemoryForReuse();
     try {
         return Run(std::span<const char* const>(argv + (argc > 0 ? 1 : 0), argc > 1 ? argc - 1 : 0));
     } catch (const std::bad_alloc&) {
