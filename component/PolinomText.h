@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <future>
 #include <limits>
 #include <memory>
@@ -29,36 +31,87 @@ inline std::size_t DigitCount(std::size_t i) {
     return digits;
 }
 
-// The decimal text of a power, which grows by one from term to term. Counting up in the text
-// itself nearly always changes only its last digit, where writing each power afresh with
-// std::to_chars would take it apart digit pair by digit pair: on a long line that is a good
-// part of the writing time.
-class TPowerText {
+// What follows a term's coefficient: "*(x^", the power in decimal, and ")". The power grows by
+// one from term to term; counting up in the text itself nearly always changes only its last
+// digit, where writing each power afresh with std::to_chars would take it apart digit pair by
+// digit pair: on a long line that is a good part of the writing time.
+class TPowerSuffix {
 public:
-    explicit TPowerText(std::size_t first) {
-        const char* end = std::to_chars(FDigits.data(), FDigits.data() + FDigits.size(), first).ptr;
-        FLength = static_cast<std::size_t>(end - FDigits.data());
+    // Room for the longest suffix, rounded up so that copying it is a few wide moves.
+    static constexpr std::size_t kRoom = 32;
+
+    explicit TPowerSuffix(std::size_t first) {
+        std::copy(kPowerOpening.begin(), kPowerOpening.end(), FText.begin());
+        char* const digits = FText.data() + kPowerOpening.size();
+        char* const end = std::to_chars(digits, FText.data() + FText.size(), first).ptr;
+        *end = ')';
+        FLength = static_cast<std::size_t>(end + 1 - FText.data());
     }
 
     void Next() {
-        std::size_t at = FLength;
-        while (at > 0 && FDigits[at - 1] == '9') FDigits[--at] = '0';
-        if (at > 0) {
-            ++FDigits[at - 1];
+        const std::size_t first_digit = kPowerOpening.size();
+        std::size_t at = FLength - 1;  // past the last digit, on the ")"
+        while (at > first_digit && FText[at - 1] == '9') FText[--at] = '0';
+        if (at > first_digit) {
+            ++FText[at - 1];
         } else {  // 9...9 became 0...0: one digit more, 10...0
-            FDigits[0] = '1';
-            FDigits[FLength++] = '0';
+            FText[first_digit] = '1';
+            FText[FLength - 1] = '0';
+            FText[FLength++] = ')';
         }
     }
 
-    // Copies the text to out; returns its end.
-    char* CopyTo(char* out) const { return std::copy_n(FDigits.begin(), FLength, out); }
+    // Copies all kRoom bytes to out, which must have room for them, and returns the end of the
+    // suffix: one copy of a fixed size costs less than one of the suffix's own length.
+    char* CopyTo(char* out) const {
+        std::memcpy(out, FText.data(), kRoom);
+        return out + FLength;
+    }
 
 private:
-    static constexpr std::size_t kRoom = std::numeric_limits<std::size_t>::digits10 + 2;
-    std::array<char, kRoom> FDigits{};
+    std::array<char, kRoom> FText{};
     std::size_t FLength = 0;
 };
+
+static_assert(kPowerOpening.size() + std::numeric_limits<std::size_t>::digits10 + 1 + 1 < TPowerSuffix::kRoom);
+
+// The eight decimal digits of v < 10^8 as numbers 0 to 9, the most significant in the lowest
+// byte: v is split into two halves of four digits, each half into two pairs, each pair into two
+// digits, every split done on all parts at once within one 64-bit word. Multiplying by 10486 and
+// shifting by 20 divides by 100 exactly below 10^4; by 103 and 10, by 10 below 100.
+inline std::uint64_t EightDigits(std::uint32_t v) {
+    const std::uint64_t halves = (v / 10'000) | (std::uint64_t{v % 10'000} << 32);
+    const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007FULL;
+    const std::uint64_t pairs = ((halves - 100 * hundreds) << 16) + hundreds;
+    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000FULL;
+    return tens + ((pairs - 10 * tens) << 8);
+}
+
+// Writes v < 10^8 in decimal into the 8 bytes at out, which must have room for all of them;
+// returns the end of its digits.
+inline char* WriteBelowHundredMillion(char* out, std::uint32_t v) {
+    const std::uint64_t digits = EightDigits(v);
+    // Leading zeros are the zero bytes at the low end, but 0 itself keeps one digit.
+    const int leading_zeros = digits == 0 ? 7 : std::countr_zero(digits) / 8;
+    const std::uint64_t text = (digits + 0x3030303030303030ULL) >> (8 * leading_zeros);
+    std::memcpy(out, &text, sizeof text);
+    return out + (8 - leading_zeros);
+}
+
+// Writes a coefficient in decimal, as std::to_chars does. Coefficients of up to eight digits,
+// nearly all of them, go the quicker way above; the eight bytes it stores fit within the room
+// of the widest coefficient.
+template <typename Integer>
+char* WriteCoefficient(char* out, char* limit, Integer value) {
+    constexpr Integer kHundredMillion = 100'000'000;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (value > -kHundredMillion && value < kHundredMillion) {
+            if (value < 0) *out++ = '-';
+            return WriteBelowHundredMillion(out, static_cast<std::uint32_t>(value < 0 ? -value : value));
+        }
+    }
+    return std::to_chars(out, limit, value).ptr;
+}
 
 }  // namespace polinom_text_detail
 
@@ -97,24 +150,23 @@ public:
     // Writes the next terms into [out, limit) while the widest term still fits; returns the end
     // of what it wrote. Room for one widest term is room for at least one more term.
     char* Write(char* out, char* limit) {
-        const auto widest = static_cast<std::ptrdiff_t>(WidestTerm());
+        // Room for the widest term, and for the suffix's whole copy after the widest coefficient.
+        const auto widest = static_cast<std::ptrdiff_t>(WidestTerm() + polinom_text_detail::TPowerSuffix::kRoom);
         const std::span<const Integer> c = FCoefficients;
         // Worked on in locals: the text written through out could, for all the compiler knows,
         // overlap the members, which would then be stored and reloaded for every term.
         std::size_t next = FNext;
-        polinom_text_detail::TPowerText power = FPower;
+        polinom_text_detail::TPowerSuffix power = FPower;
         if (next == 0 && !c.empty() && limit - out >= widest) {
-            if (c[0] != 0) out = std::to_chars(out, limit, c[0]).ptr;
+            if (c[0] != 0) out = polinom_text_detail::WriteCoefficient(out, limit, c[0]);
             next = 1;
         }
         for (; next < c.size() && limit - out >= widest; ++next, power.Next()) {
             const Integer value = c[next];
             if (value == 0) continue;
             if (value > 0) *out++ = '+';
-            out = std::to_chars(out, limit, value).ptr;
-            out = std::copy(polinom_text_detail::kPowerOpening.begin(), polinom_text_detail::kPowerOpening.end(), out);
+            out = polinom_text_detail::WriteCoefficient(out, limit, value);
             out = power.CopyTo(out);
-            *out++ = ')';
         }
         FNext = next;
         FPower = power;
@@ -124,7 +176,7 @@ public:
 private:
     std::span<const Integer> FCoefficients;
     std::size_t FNext = 0;
-    polinom_text_detail::TPowerText FPower;  // the text of FNext's power, for FNext >= 1
+    polinom_text_detail::TPowerSuffix FPower;  // the suffix of FNext's term, for FNext >= 1
 };
 
 // Hands the terms of c from index first on to append(std::string_view), in pieces. Each piece is
