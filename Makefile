@@ -44,8 +44,8 @@ test-asan: deps
 	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j$(JOBS) -LE nosanitize
 
 bench: deps
-	@# The tools polinom-cli is compared with, and GNU time for their peak memory.
-	@bash scripts/install-deps.sh pari-gp python3-numpy python3 time
+	@# The tools polinom-cli is compared with.
+	@bash scripts/install-deps.sh pari-gp python3-numpy python3
 	cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DPOLINOM_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD_DIR) -j$(JOBS)
 	bash bench/run-all.sh $(BENCH_BUILD_DIR)
