@@ -46,7 +46,7 @@ test-asan: deps
 bench: deps
 	@# The tools polinom-cli is compared with.
 	@bash scripts/install-deps.sh pari-gp python3-numpy python3
-	cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DPOLINOM_TESTS=OFF $(CMAKE_FLAGS)
+	cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DPOLINOM_TESTS=OFF -DPOLINOM_WITH_QT=ON $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD_DIR) -j$(JOBS)
 	bash bench/run-all.sh $(BENCH_BUILD_DIR)
 
