@@ -217,12 +217,6 @@ void WritePolinomLine(std::span<const Integer> c, std::string_view caption, TApp
     append(std::string_view(second_half.get()));
 }
 
-// Appends caption, a blank and the terms to out.
-template <typename Integer>
-void AppendPolinomLine(std::string& out, std::span<const Integer> c, std::string_view caption) {
-    WritePolinomLine(c, caption, [&out](std::string_view piece) { out += piece; });
-}
-
 // Term by term; the result is as long as the longer input and keeps its high-order zeros.
 TSumCoefficients SumCoefficients(const TCoefficients& first, const TCoefficients& second);
 

@@ -16,6 +16,12 @@
 namespace polinom {
 namespace {
 
+// The line as the memo receives it: every piece WritePolinomLine hands on, appended in order.
+template <typename Integer>
+void AppendPolinomLine(std::string& out, std::span<const Integer> c, std::string_view caption) {
+    WritePolinomLine(c, caption, [&out](std::string_view piece) { out += piece; });
+}
+
 const AnsiString kFirstCaption = Cp1251FromUtf8("Полином 1:");
 const AnsiString kResultCaption = Cp1251FromUtf8("Результат: ");
 
