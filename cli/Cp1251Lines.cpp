@@ -33,7 +33,7 @@ std::size_t CutCharacterLength(std::string_view text) {
 }  // namespace
 
 void TCp1251LineCollector::AddPiece(std::string_view piece) {
-    const std::size_t piece_bytes = piece.size();
+    const std::size_t taken = piece.size();
     std::string joined;
     if (!FCutCharacter.empty()) {
         joined = std::exchange(FCutCharacter, {});
@@ -44,7 +44,7 @@ void TCp1251LineCollector::AddPiece(std::string_view piece) {
     MakeRoom(whole);
     AppendCp1251FromUtf8(FLine, piece.substr(0, whole));
     FCutCharacter.assign(piece.substr(whole));
-    FTakenBytes += piece_bytes;
+    FBytesLeft -= std::min(FBytesLeft, taken);
 }
 
 void TCp1251LineCollector::MakeRoom(std::size_t added) {
@@ -54,8 +54,7 @@ void TCp1251LineCollector::MakeRoom(std::size_t added) {
     // once, which a line of code page 1251 never outgrows: each UTF-8 byte gives at most one.
     constexpr std::size_t kLongLine = std::size_t{1} << 20;
     std::size_t room = std::max(needed, 2 * FLine.capacity());
-    const std::size_t rest = FExpectedBytes > FTakenBytes ? FExpectedBytes - FTakenBytes : 0;
-    if (room >= kLongLine) room = std::max(room, FLine.size() + rest);
+    if (room >= kLongLine) room = std::max(room, FLine.size() + FBytesLeft);
     FLine.reserve(room);
 }
 

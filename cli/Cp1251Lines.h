@@ -14,7 +14,7 @@ public:
     // expected_bytes: what the input still holds, when known (0 when not); a line of millions of
     // characters is then gathered in one buffer instead of one that doubles again and again.
     explicit TCp1251LineCollector(TStrings& lines, std::size_t expected_bytes = 0)
-        : FLines(lines), FExpectedBytes(expected_bytes) {}
+        : FLines(lines), FBytesLeft(expected_bytes) {}
 
     // Converts piece as Cp1251FromUtf8 converts the whole line: a character that the end of
     // piece cuts in two is converted once its other part has come.
@@ -27,9 +27,8 @@ private:
     void MakeRoom(std::size_t added);
 
     TStrings& FLines;
-    std::size_t FExpectedBytes;
-    // Bytes of input taken before the current piece.
-    std::size_t FTakenBytes = 0;
+    // What the input still holds from the current piece on, as far as known.
+    std::size_t FBytesLeft;
     // The line so far, converted; moved into the list when it ends.
     AnsiString FLine;
     // The first bytes of a UTF-8 character that the last piece cut short: at most three.
