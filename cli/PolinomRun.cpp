@@ -30,7 +30,7 @@ std::error_code LoadLines(const TOptions& options, TStrings& lines) {
 
 std::error_code WriteResult(const TOptions& options, const TPolinom& polinom) {
     WidenPipe(stdout);
-    if (options.Raw) return WriteWhole(stdout, polinom.Text());
+    if (options.Raw) return WriteAsItIs(stdout, polinom.Text());
     return WriteUtf8WithLineFeeds(stdout, polinom.Text());
 }
 

@@ -7,9 +7,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <future>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "MemoryStream.h"
 #include "OutputText.h"
@@ -105,6 +109,91 @@ TEST(WidenPipe, WidensAPipeAndLeavesOtherStreams) {
     cli::WidenPipe(stream.Get());
     EXPECT_FALSE(WriteUtf8WithLineFeeds(stream.Get(), "1\r\n"));
     EXPECT_EQ(stream.Written(), "1\n");
+}
+
+// A pipe whose reader starts late and reads everything, on a thread of its own.
+class TSlowPipeReader {
+public:
+    TSlowPipeReader() {
+        int ends[2];
+        if (pipe(ends) != 0) ADD_FAILURE() << "cannot open a pipe";
+        FReadEnd = ends[0];
+        FWriter = fdopen(ends[1], "w");
+        FRead = std::async(std::launch::async, [this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(FDelay));
+            std::string read;
+            char block[1 << 16];
+            for (ssize_t count; (count = ::read(FReadEnd, block, sizeof block)) > 0;) read.append(block, count);
+            return read;
+        });
+    }
+    ~TSlowPipeReader() {
+        if (FWriter != nullptr) std::fclose(FWriter);
+        if (FRead.valid()) FRead.wait();
+        close(FReadEnd);
+    }
+    TSlowPipeReader(const TSlowPipeReader&) = delete;
+    TSlowPipeReader& operator=(const TSlowPipeReader&) = delete;
+
+    std::FILE* Writer() const { return FWriter; }
+    // Closes the writing end and returns all the reader got.
+    std::string Read() {
+        std::fclose(std::exchange(FWriter, nullptr));
+        return FRead.get();
+    }
+
+private:
+    static constexpr int FDelay = 50;
+    int FReadEnd = -1;
+    std::FILE* FWriter = nullptr;
+    std::future<std::string> FRead;
+};
+
+// A long text is lent to the pipe, not copied into it: what the reader gets must still be the text
+// as it was when written, even when the text changes the moment the writing returns.
+TEST(WriteUtf8WithLineFeeds, PipeReaderGetsTheTextAsItWasWritten) {
+    std::string memo_text = "\xD0\xE5\xE7: ";
+    for (int i = 0; memo_text.size() < (std::size_t{4} << 20); ++i) memo_text += "+" + std::to_string(i) + "*(x^" + std::to_string(i) + ")";
+    memo_text += "\r\n\r\n";
+    const std::string expected = "Рез: " + memo_text.substr(5, memo_text.size() - 9) + "\n\n";
+    for (const bool as_it_is : {false, true}) {
+        SCOPED_TRACE(as_it_is ? "as it is" : "converted");
+        std::string text = memo_text;
+        TSlowPipeReader pipe;
+        const std::error_code error =
+            as_it_is ? cli::WriteAsItIs(pipe.Writer(), text) : WriteUtf8WithLineFeeds(pipe.Writer(), text);
+        std::fill(text.begin(), text.end(), 'X');
+        EXPECT_FALSE(error);
+        const std::string read = pipe.Read();
+        EXPECT_TRUE(read == (as_it_is ? memo_text : expected)) << read.size() << " bytes read";
+    }
+}
+
+// A text that fits in the pipe is left there: the writing ends before the reader has read it.
+TEST(WriteUtf8WithLineFeeds, ShortTextWaitsInThePipeForItsReader) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::FILE* writer = fdopen(ends[1], "w");
+    ASSERT_NE(writer, nullptr);
+    EXPECT_FALSE(WriteUtf8WithLineFeeds(writer, "1\r\n2"));
+    std::fclose(writer);
+    char read[8] = {};
+    EXPECT_EQ(::read(ends[0], read, sizeof read), 3);
+    EXPECT_EQ(std::string(read), "1\n2");
+    close(ends[0]);
+}
+
+TEST(WriteUtf8WithLineFeeds, LongTextIntoPipeWithoutReaderFails) {
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    std::FILE* writer = fdopen(ends[1], "w");
+    ASSERT_NE(writer, nullptr);
+    EXPECT_EQ(WriteUtf8WithLineFeeds(writer, std::string(std::size_t{4} << 20, '7')),
+              std::error_code(EPIPE, std::generic_category()));
+    std::fclose(writer);
+    std::signal(SIGPIPE, previous);
 }
 
 }  // namespace
