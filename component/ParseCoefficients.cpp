@@ -59,27 +59,13 @@ std::uint32_t DigitsValue(std::uint64_t word, int count) {
     return static_cast<std::uint32_t>(digits);
 }
 
-// ReadPlainDecimal's quick case: a token of one to seven digits read from one eight-byte word,
-// where the line still holds eight bytes. Any other case is left to the byte-by-byte reading.
-bool ReadShortDecimal(std::string_view line, std::size_t& position, char delimiter, std::uint32_t& value) {
-    if constexpr (std::endian::native != std::endian::little) return false;
-    if (line.size() - position < sizeof(std::uint64_t)) return false;
-    std::uint64_t word = 0;
-    std::memcpy(&word, line.data() + position, sizeof word);
-    const int count = LeadingDigitCount(word);
-    if (count == 0 || count == 8 || line[position + static_cast<std::size_t>(count)] != delimiter) return false;
-    value = DigitsValue(word, count);
-    position += static_cast<std::size_t>(count);
-    return true;
-}
-
 // A token of one to nine decimal digits and nothing else reads, with StrToInt, as the number
 // those digits spell: it holds no blank, sign, hexadecimal prefix or NUL, and nine digits stay
-// in range. Long lines are made almost only of such tokens, so they are read here, in the pass
-// that finds their end, and a call and a second pass are spared; any other token is left to
-// StrToInt. On success, position moves from the token's first digit to its end.
+// in range. Such tokens that ReadShortTokens leaves (eight or nine digits, the line's last bytes)
+// are read here, in the pass that finds their end, and a call and a second pass are spared; any
+// other token is left to StrToInt. On success, position moves from the token's first digit to its
+// end.
 bool ReadPlainDecimal(std::string_view line, std::size_t& position, char delimiter, std::uint32_t& value) {
-    if (ReadShortDecimal(line, position, delimiter, value)) return true;
     constexpr std::size_t kMostDigits = 9;
     const std::size_t limit = std::min(line.size(), position + kMostDigits);
     std::size_t end = position;
@@ -97,6 +83,29 @@ bool ReadPlainDecimal(std::string_view line, std::size_t& position, char delimit
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Long lines are made almost only of tokens of one to seven digits, with or without a minus in
+// front, each followed by the delimiter. Such tokens are read here one after another, each from one
+// eight-byte word, for as long as they come and the line holds a word past the minus; each ends
+// with its delimiter passed over. Returns where the first token read otherwise begins (with a
+// non-digit delimiter only: with a digit one, a token may hold the delimiter).
+std::size_t ReadShortTokens(std::string_view line, std::size_t position, char delimiter, TCoefficients& result) {
+    if constexpr (std::endian::native != std::endian::little) return position;
+    while (line.size() - position > sizeof(std::uint64_t)) {
+        // Without a branch on the sign, which half the tokens have and half do not.
+        const bool negative = line[position] == '-';
+        const std::size_t digits = position + (negative ? 1 : 0);
+        std::uint64_t word = 0;
+        std::memcpy(&word, line.data() + digits, sizeof word);
+        const int count = LeadingDigitCount(word);
+        if (count == 0 || count == 8 || line[digits + static_cast<std::size_t>(count)] != delimiter) break;
+        const std::uint32_t value = DigitsValue(word, count);
+        // Negation is 32-bit two's complement, as for any token.
+        result.push_back(static_cast<std::int32_t>(negative ? 0U - value : value));
+        position = digits + static_cast<std::size_t>(count) + 1;
+    }
+    return position;
+}
+
 }  // namespace
 
 TCoefficients ParseCoefficients(std::string_view line, char delimiter) {
@@ -112,6 +121,7 @@ TCoefficients ParseCoefficients(std::string_view line, char delimiter) {
     std::size_t position = 0;
     // At least one token is read, so an empty line fails as an empty token.
     do {
+        if (plain_decimals) position = ReadShortTokens(line, position, delimiter, result);
         while (position < line.size() && (line[position] == delimiter || line[position] == '\0')) ++position;
 
         const std::size_t start = position;

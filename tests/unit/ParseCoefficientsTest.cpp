@@ -117,22 +117,26 @@ INSTANTIATE_TEST_SUITE_P(WorkedOutByHand, ParseCoefficientsRejects,
                          RowName());
 
 // Within a long line, short digit runs are read eight bytes at a time. Every byte after one to
-// nine digits, in a line long enough for that reading, must give what StrToInt gives for the
-// token: its value, or the same failure.
+// nine digits, with or without a minus in front, in a line long enough for that reading, must give
+// what StrToInt gives for the token: its value (negated for the minus), or the same failure.
 TEST(ParseCoefficients, AnyByteAfterDigitsReadsAsStrToIntReadsTheToken) {
     for (std::size_t digits = 1; digits <= 9; ++digits) {
         for (int byte = 0; byte < 256; ++byte) {
             const char next = static_cast<char>(byte);
             if (next == '-' || next == ',') continue;  // the minus rule and the delimiter have rows of their own
             const std::string token = std::string("987654321").substr(0, digits) + next;
-            SCOPED_TRACE(::testing::PrintToString(token));
-            const std::string line = token + ",12345678";
             std::int32_t expected = 0;
-            if (!TryStrToInt(token, expected)) {
-                EXPECT_THROW(ParseCoefficients(line, ','), EConvertError);
-                continue;
+            const bool converts = TryStrToInt(token, expected);
+            for (const bool negative : {false, true}) {
+                const std::string line = (negative ? "-" : "") + token + ",12345678";
+                SCOPED_TRACE(::testing::PrintToString(line));
+                if (!converts) {
+                    EXPECT_THROW(ParseCoefficients(line, ','), EConvertError);
+                    continue;
+                }
+                const auto value = static_cast<std::int32_t>(negative ? 0U - static_cast<std::uint32_t>(expected) : expected);
+                EXPECT_EQ(ParseCoefficients(line, ','), (TCoefficients{value, 12345678}));
             }
-            EXPECT_EQ(ParseCoefficients(line, ','), (TCoefficients{expected, 12345678}));
         }
     }
 }
