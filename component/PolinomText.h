@@ -10,19 +10,18 @@
 #include <cstring>
 #include <future>
 #include <limits>
-#include <memory>
 #include <span>
-#include <string>
+#include <stdexcept>
 #include <string_view>
 
 #include "Coefficients.h"
+#include "PolinomTextSize.h"
 #include "SecondThread.h"
+#include "TermFormat.h"
 
 namespace polinom {
 
 namespace polinom_text_detail {
-
-inline constexpr std::string_view kPowerOpening = "*(x^";
 
 // Characters of i in decimal, at least 1.
 inline std::size_t DigitCount(std::size_t i) {
@@ -132,8 +131,7 @@ std::size_t WidestPolinomText(std::size_t count, std::size_t caption_size) {
     return caption_size + 1 + count * WidestTerm<Integer>(count) + kLineEnds;
 }
 
-// Writes the terms of a polynomial in order, as many at a time as the room given holds, so that
-// a long line can be written piece by piece. The terms: the constant as it is (left out when
+// Writes the terms of a polynomial in order, as many at a time as the room given holds. The terms: the constant as it is (left out when
 // zero), then for each non-zero c[i], i >= 1, "+c" or "-c" followed by "*(x^i)". The "+" of a
 // first term is kept, so [0, 0, 4] reads "+4*(x^2)", and an all-zero polynomial writes nothing.
 template <typename Integer>
@@ -179,42 +177,44 @@ private:
     polinom_text_detail::TPowerSuffix FPower;  // the suffix of FNext's term, for FNext >= 1
 };
 
-// Hands the terms of c from index first on to append(std::string_view), in pieces. Each piece is
-// built in one small buffer that stays in the processor's cache while it is written and handed
-// on: a buffer for the whole line would be written out to memory and read back only to be copied,
-// which on a line of a million terms costs a good part of the time spent writing it.
-template <typename Integer, typename TAppend>
-void WriteTerms(std::span<const Integer> c, std::size_t first, TAppend append) {
-    constexpr std::size_t kPieceSize = std::size_t{64} << 10;
-    const auto piece = std::make_unique_for_overwrite<std::array<char, kPieceSize>>();
-    char* const room = piece->data();
+// Writes the terms of c from index first on into out, which holds exactly TermsSize(c, first)
+// bytes. They go straight into out while the room left holds the writer's widest step; the last
+// few go through a small buffer, since the writer stores whole words past a term's end.
+template <typename Integer>
+void WriteTermsInPlace(std::span<const Integer> c, std::size_t first, std::span<char> out) {
     TTermWriter<Integer> terms(c, first);
+    char* at = terms.Write(out.data(), out.data() + out.size());
+    char* const end = out.data() + out.size();
+    std::array<char, 256> tail{};
     while (!terms.Done()) {
-        const char* end = terms.Write(room, room + kPieceSize);
-        append(std::string_view(room, static_cast<std::size_t>(end - room)));
+        char* const tail_end = terms.Write(tail.data(), tail.data() + tail.size());
+        if (tail_end - tail.data() > end - at) throw std::length_error("terms longer than their room");
+        at = std::copy(tail.data(), tail_end, at);
     }
+    if (at != end) throw std::length_error("terms shorter than their room");
 }
 
-// Hands caption, a blank and the terms to append(std::string_view), the terms in pieces. A long
-// line is written in two halves at once: the second on a second thread into a text of its own,
-// handed on after the first.
-template <typename Integer, typename TAppend>
-void WritePolinomLine(std::span<const Integer> c, std::string_view caption, TAppend append) {
-    append(caption);
-    append(std::string_view(" "));
+// Appends caption, a blank and the terms to text, which offers AppendText(std::string_view) and
+// AppendInPlace(size, fill(std::span<char>)) as the memo does. The terms are sized first and
+// written in place; a long line in two halves at once, each into its own part of the room.
+template <typename Integer, typename TText>
+void WritePolinomLine(std::span<const Integer> c, std::string_view caption, TText& text) {
+    text.AppendText(caption);
+    text.AppendText(std::string_view(" "));
     if (!WorthASecondThread(c.size())) {
-        WriteTerms(c, 0, append);
+        text.AppendInPlace(TermsSize(c), [c](std::span<char> out) { WriteTermsInPlace(c, 0, out); });
         return;
     }
     const std::size_t middle = c.size() / 2;
-    auto second_half = std::async(std::launch::async, [c, middle] {
-        std::string text;
-        text.reserve((c.size() - middle) * WidestTerm<Integer>(c.size()));
-        WriteTerms(c, middle, [&text](std::string_view piece) { text += piece; });
-        return text;
+    auto second_size = std::async(std::launch::async, [c, middle] { return TermsSize(c, middle); });
+    const std::size_t first_size = TermsSize(c.first(middle));
+    text.AppendInPlace(first_size + second_size.get(), [c, middle, first_size](std::span<char> out) {
+        auto second_half = std::async(std::launch::async, [c, middle, out, first_size] {
+            WriteTermsInPlace(c, middle, out.subspan(first_size));
+        });
+        WriteTermsInPlace(c.first(middle), 0, out.first(first_size));
+        second_half.get();
     });
-    WriteTerms(c.first(middle), 0, append);
-    append(std::string_view(second_half.get()));
 }
 
 // Term by term; the result is as long as the longer input and keeps its high-order zeros.

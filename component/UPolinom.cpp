@@ -87,7 +87,7 @@ void TPolinom::Addition() {
 
 template <typename Integer>
 void TPolinom::WritePolinom(std::span<const Integer> coefficients, const AnsiString& caption) {
-    WritePolinomLine(coefficients, caption, [this](std::string_view piece) { AppendText(piece); });
+    WritePolinomLine(coefficients, caption, static_cast<TCustomMemo&>(*this));
     EndPolinomLine();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "MemoryPages.h"
 #include "PropertyWriters.h"
 
 namespace polinom {
@@ -84,6 +85,26 @@ void TCustomMemo::AppendText(std::string_view piece) {
     const bool joins_line_break = !FText.empty() && FText.back() == '\r' && piece.front() == '\n';
     FLineBreaks += CountLineBreaks(piece) + (joins_line_break ? 1 : 0);
     FText.append(piece);
+    TextChanged(unchanged);
+}
+
+void TCustomMemo::AppendInPlace(std::size_t size, const std::function<void(std::span<char>)>& fill) {
+    HandleNeeded();
+    if (size == 0) return;
+    const std::size_t unchanged = FText.size();
+    if (FText.capacity() - unchanged < size) FText.reserve(std::max(unchanged + size, 2 * FText.capacity()));
+    // The room past the text is the string's own memory; its content does not change.
+    PrepareForWriting(FText.data() + unchanged, size);
+    FText.resize(unchanged + size);
+    try {
+        fill(std::span<char>(FText.data() + unchanged, size));
+    } catch (...) {
+        FText.resize(unchanged);
+        throw;
+    }
+    const std::string_view added = std::string_view(FText).substr(unchanged);
+    const bool joins_line_break = unchanged > 0 && FText[unchanged - 1] == '\r' && added.front() == '\n';
+    FLineBreaks += CountLineBreaks(added) + (joins_line_break ? 1 : 0);
     TextChanged(unchanged);
 }
 

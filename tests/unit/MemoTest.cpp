@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "LinesOf.h"
@@ -133,24 +137,62 @@ TEST(CustomMemo, BreakSplitAcrossTwoAppendsCountsOnce) {
     EXPECT_EQ(LinesOf(*memo.Lines()), (std::vector<AnsiString>{"a", "b"}));
 }
 
-// Every sequence of four appended pieces must leave the line count that the final text has
-// when it is set in one piece.
+void AppendInPlace(TCustomMemo& memo, std::string_view piece) {
+    memo.AppendInPlace(piece.size(), [piece](std::span<char> room) { std::copy(piece.begin(), piece.end(), room.begin()); });
+}
+
+// Every sequence of four appended pieces, each appended either way, must leave the line count
+// that the final text has when it is set in one piece.
 TEST(CustomMemo, LineCountAfterAppendsMatchesCountOfWholeText) {
     const std::vector<std::string> pieces = {"a", "\r", "\n", "\r\n", "\n\r"};
     const std::size_t n = pieces.size();
     for (std::size_t code = 0; code < n * n * n * n; ++code) {
-        TCustomMemo appended(nullptr);
-        std::string text;
-        for (std::size_t rest = code, step = 0; step < 4; ++step, rest /= n) {
-            appended.AppendText(pieces[rest % n]);
-            text += pieces[rest % n];
+        for (unsigned in_place = 0; in_place < 16; ++in_place) {
+            TCustomMemo appended(nullptr);
+            std::string text;
+            for (std::size_t rest = code, step = 0; step < 4; ++step, rest /= n) {
+                if ((in_place >> step & 1U) != 0) {
+                    AppendInPlace(appended, pieces[rest % n]);
+                } else {
+                    appended.AppendText(pieces[rest % n]);
+                }
+                text += pieces[rest % n];
+            }
+            TCustomMemo whole(nullptr);
+            whole.SetText(text);
+            SCOPED_TRACE(::testing::PrintToString(text) + " in place: " + std::to_string(in_place));
+            ASSERT_EQ(appended.Text(), text);
+            ASSERT_EQ(appended.Lines()->Count(), whole.Lines()->Count());
         }
-        TCustomMemo whole(nullptr);
-        whole.SetText(text);
-        SCOPED_TRACE(::testing::PrintToString(text));
-        ASSERT_EQ(appended.Text(), text);
-        ASSERT_EQ(appended.Lines()->Count(), whole.Lines()->Count());
     }
+}
+
+// A room of megabytes is made ready on two threads before it is written: the text before it, which
+// shares its first page, and what is written into it must read back unchanged.
+TEST(CustomMemo, AppendInPlaceKeepsTheTextAndWhatIsWritten) {
+    TCustomMemo memo(nullptr);
+    memo.SetText("first line\r\n");
+    std::string expected = memo.Text();
+    for (const std::size_t size : {std::size_t{1}, std::size_t{5'000'001}}) {
+        std::string piece(size, ' ');
+        for (std::size_t i = 0; i < size; ++i) piece[i] = static_cast<char>('0' + i % 10);
+        AppendInPlace(memo, piece);
+        expected += piece;
+    }
+    EXPECT_TRUE(memo.Text() == expected);
+    EXPECT_EQ(memo.Lines()->Count(), 2);
+}
+
+TEST(CustomMemo, AppendInPlaceThatFailsLeavesTheTextAsItWas) {
+    TCustomMemo memo(nullptr);
+    memo.SetText("a\r\nb");
+    EXPECT_THROW(memo.AppendInPlace(3, [](std::span<char> room) {
+        room[0] = '\r';
+        throw std::runtime_error("cannot write");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(memo.Text(), "a\r\nb");
+    EXPECT_EQ(memo.Lines()->Count(), 2);
 }
 
 TEST(CustomMemo, LineCountFollowsReplacedText) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CodePage1251.h"
 #include "PolinomText.h"
@@ -16,10 +17,26 @@
 namespace polinom {
 namespace {
 
-// The line as the memo receives it: every piece WritePolinomLine hands on, appended in order.
+// A text that takes what WritePolinomLine appends as the memo takes it.
+class TStringText {
+public:
+    explicit TStringText(std::string& text) : FText(text) {}
+    void AppendText(std::string_view piece) { FText += piece; }
+    template <typename TFill>
+    void AppendInPlace(std::size_t size, TFill fill) {
+        const std::size_t unchanged = FText.size();
+        FText.resize(unchanged + size);
+        fill(std::span<char>(FText.data() + unchanged, size));
+    }
+
+private:
+    std::string& FText;
+};
+
 template <typename Integer>
 void AppendPolinomLine(std::string& out, std::span<const Integer> c, std::string_view caption) {
-    WritePolinomLine(c, caption, [&out](std::string_view piece) { out += piece; });
+    TStringText text(out);
+    WritePolinomLine(c, caption, text);
 }
 
 const AnsiString kFirstCaption = Cp1251FromUtf8("Полином 1:");
@@ -109,6 +126,43 @@ TEST(AppendPolinomLine, LongLineReadsAsWrittenInOneGo) {
         // Compared whole: a diff of two long texts would take longer than the test.
         EXPECT_TRUE(LineOf(c, kResultCaption) == expected);
     }
+}
+
+// The terms from index first on, written here term by term with std::to_string.
+template <typename Integer>
+std::string ReferenceTerms(const std::vector<Integer>& c, std::size_t first) {
+    std::string text;
+    for (std::size_t i = first; i < c.size(); ++i) {
+        if (c[i] == 0) continue;
+        if (i == 0) {
+            text += std::to_string(c[i]);
+            continue;
+        }
+        text += (c[i] > 0 ? "+" : "") + std::to_string(c[i]) + "*(x^" + std::to_string(i) + ")";
+    }
+    return text;
+}
+
+// The room of a line is sized before it is written: the size must be exact for every start, at
+// every power that gains a digit, and at the limits of both widths.
+TEST(TermsSize, IsTheSizeOfTheWrittenTerms) {
+    std::vector<std::int64_t> wide(1'234);
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        const std::int64_t magnitudes[] = {0, 1, 9, 10, 99, 100, 999'999, 10'000'000, std::numeric_limits<std::int64_t>::max()};
+        wide[i] = magnitudes[i % 9] * (i % 2 == 0 ? 1 : -1);
+    }
+    wide[5] = std::numeric_limits<std::int64_t>::min();
+    std::vector<std::int32_t> narrow = {std::numeric_limits<std::int32_t>::min(), 0, -1, 7, std::numeric_limits<std::int32_t>::max(),
+                                        0, 0, -100, 1'000, 99, 10, -9};
+    for (const std::size_t first : {0, 1, 2, 9, 10, 11, 99, 100, 101, 999, 1'000, 1'233, 1'234}) {
+        SCOPED_TRACE(first);
+        EXPECT_EQ(TermsSize(std::span<const std::int64_t>(wide), first), ReferenceTerms(wide, first).size());
+        if (first <= narrow.size()) {
+            EXPECT_EQ(TermsSize(std::span<const std::int32_t>(narrow), first), ReferenceTerms(narrow, first).size());
+        }
+    }
+    EXPECT_EQ(TermsSize(std::span<const std::int32_t>()), 0U);
+    EXPECT_EQ(TermsSize(std::span<const std::int32_t>(TCoefficients{0, 0, 0})), 0U);
 }
 
 // Coefficients are written digit pairs at a time below 10^8 and by std::to_chars above: both

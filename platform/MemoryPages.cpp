@@ -1,0 +1,49 @@
+#include "MemoryPages.h"
+
+#include <cstdint>
+#include <future>
+
+#include "SecondThread.h"
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+namespace polinom {
+namespace {
+
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+void PopulateWholePages(std::uintptr_t first, std::uintptr_t end) {
+    // A failure leaves the pages to their first write.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the range is within memory the caller owns
+    if (end > first) static_cast<void>(madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE));
+}
+#endif
+
+}  // namespace
+
+void PrepareForWriting(char* begin, std::size_t size) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(begin);
+    const std::uintptr_t first = (start + page - 1) / page * page;
+    const std::uintptr_t end = (start + size) / page * page;
+    if (end <= first) return;
+    // Some hundreds of pages or more are worth a second thread: each takes about a microsecond.
+    constexpr std::uintptr_t kLeastShared = std::uintptr_t{4} << 20;
+    if (!HasSeveralCores() || end - first < kLeastShared) {
+        PopulateWholePages(first, end);
+        return;
+    }
+    const std::uintptr_t middle = first + (end - first) / 2 / page * page;
+    auto second_half = std::async(std::launch::async, [middle, end] { PopulateWholePages(middle, end); });
+    PopulateWholePages(first, middle);
+    second_half.get();
+#else
+    static_cast<void>(begin);
+    static_cast<void>(size);
+#endif
+}
+
+}  // namespace polinom
