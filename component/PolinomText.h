@@ -112,6 +112,19 @@ char* WriteCoefficient(char* out, char* limit, Integer value) {
     return std::to_chars(out, limit, value).ptr;
 }
 
+// Writes a term's sign, "+" or "-", then the digits of its coefficient, without a branch on the
+// sign: about half the coefficients, anywhere, are negative.
+template <typename Integer>
+char* WriteSignedCoefficient(char* out, char* limit, Integer value) {
+    *out = value < 0 ? '-' : '+';
+    const std::uint64_t magnitude = Magnitude(value);
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kHundredMillion = 100'000'000;
+        if (magnitude < kHundredMillion) return WriteBelowHundredMillion(out + 1, static_cast<std::uint32_t>(magnitude));
+    }
+    return std::to_chars(out + 1, limit, magnitude).ptr;
+}
+
 }  // namespace polinom_text_detail
 
 // The most one term of a polynomial of count coefficients can take: a sign, all the digits of
@@ -161,10 +174,10 @@ public:
         }
         for (; next < c.size() && limit - out >= widest; ++next, power.Next()) {
             const Integer value = c[next];
-            if (value == 0) continue;
-            if (value > 0) *out++ = '+';
-            out = polinom_text_detail::WriteCoefficient(out, limit, value);
-            out = power.CopyTo(out);
+            char* const term_end = power.CopyTo(polinom_text_detail::WriteSignedCoefficient(out, limit, value));
+            // A zero's term is written as any other and then taken back, which costs less than a
+            // branch that about a tenth of the coefficients, anywhere, take.
+            out = value == 0 ? out : term_end;
         }
         FNext = next;
         FPower = power;
