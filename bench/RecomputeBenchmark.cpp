@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "CoefficientLines.h"
@@ -138,7 +139,7 @@ void Floor(benchmark::State& state) {
     TCoefficients second;
     first.reserve(count);
     second.reserve(count);
-    TSumCoefficients sum(count);
+    std::vector<std::int64_t> sum(count);
     std::string buffer(data.NumberDigits.size(), '\0');
     std::size_t written = 0;
 

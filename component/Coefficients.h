@@ -9,7 +9,4 @@ namespace polinom {
 // What one coefficient line parses into; never empty after a successful parse.
 using TCoefficients = std::vector<std::int32_t>;
 
-// The sum of two TCoefficients, wide enough that no coefficient of it can wrap.
-using TSumCoefficients = std::vector<std::int64_t>;
-
 }  // namespace polinom

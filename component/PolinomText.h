@@ -13,6 +13,8 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "Coefficients.h"
 #include "PolinomTextSize.h"
@@ -144,14 +146,18 @@ std::size_t WidestPolinomText(std::size_t count, std::size_t caption_size) {
     return caption_size + 1 + count * WidestTerm<Integer>(count) + kLineEnds;
 }
 
-// Writes the terms of a polynomial in order, as many at a time as the room given holds. The terms: the constant as it is (left out when
-// zero), then for each non-zero c[i], i >= 1, "+c" or "-c" followed by "*(x^i)". The "+" of a
-// first term is kept, so [0, 0, 4] reads "+4*(x^2)", and an all-zero polynomial writes nothing.
-template <typename Integer>
+// Writes the terms of a polynomial in order, as many at a time as the room given holds. The
+// terms: the constant as it is (left out when zero), then for each non-zero c[i], i >= 1, "+c" or
+// "-c" followed by "*(x^i)". The "+" of a first term is kept, so [0, 0, 4] reads "+4*(x^2)", and
+// an all-zero polynomial writes nothing. The coefficients: a std::span of them, or a
+// TCoefficientSum; what is read is size(), c[i] and, to split a line in halves, first(count).
+template <typename TCoefficientList>
 class TTermWriter {
 public:
+    using Integer = std::remove_cvref_t<decltype(std::declval<const TCoefficientList&>()[0])>;
+
     // Writes the terms from index first on.
-    explicit TTermWriter(std::span<const Integer> c, std::size_t first = 0)
+    explicit TTermWriter(TCoefficientList c, std::size_t first = 0)
         : FCoefficients(c), FNext(first), FPower(std::max<std::size_t>(first, 1)) {}
 
     bool Done() const { return FNext >= FCoefficients.size(); }
@@ -163,7 +169,7 @@ public:
     char* Write(char* out, char* limit) {
         // Room for the widest term, and for the suffix's whole copy after the widest coefficient.
         const auto widest = static_cast<std::ptrdiff_t>(WidestTerm() + polinom_text_detail::TPowerSuffix::kRoom);
-        const std::span<const Integer> c = FCoefficients;
+        const TCoefficientList c = FCoefficients;
         // Worked on in locals: the text written through out could, for all the compiler knows,
         // overlap the members, which would then be stored and reloaded for every term.
         std::size_t next = FNext;
@@ -185,7 +191,7 @@ public:
     }
 
 private:
-    std::span<const Integer> FCoefficients;
+    TCoefficientList FCoefficients;
     std::size_t FNext = 0;
     polinom_text_detail::TPowerSuffix FPower;  // the suffix of FNext's term, for FNext >= 1
 };
@@ -193,9 +199,9 @@ private:
 // Writes the terms of c from index first on into out, which holds exactly TermsSize(c, first)
 // bytes. They go straight into out while the room left holds the writer's widest step; the last
 // few go through a small buffer, since the writer stores whole words past a term's end.
-template <typename Integer>
-void WriteTermsInPlace(std::span<const Integer> c, std::size_t first, std::span<char> out) {
-    TTermWriter<Integer> terms(c, first);
+template <typename TCoefficientList>
+void WriteTermsInPlace(const TCoefficientList& c, std::size_t first, std::span<char> out) {
+    TTermWriter<TCoefficientList> terms(c, first);
     char* at = terms.Write(out.data(), out.data() + out.size());
     char* const end = out.data() + out.size();
     std::array<char, 256> tail{};
@@ -210,8 +216,8 @@ void WriteTermsInPlace(std::span<const Integer> c, std::size_t first, std::span<
 // Appends caption, a blank and the terms to text, which offers AppendText(std::string_view) and
 // AppendInPlace(size, fill(std::span<char>)) as the memo does. The terms are sized first and
 // written in place; a long line in two halves at once, each into its own part of the room.
-template <typename Integer, typename TText>
-void WritePolinomLine(std::span<const Integer> c, std::string_view caption, TText& text) {
+template <typename TCoefficientList, typename TText>
+void WritePolinomLine(const TCoefficientList& c, std::string_view caption, TText& text) {
     text.AppendText(caption);
     text.AppendText(std::string_view(" "));
     if (!WorthASecondThread(c.size())) {
@@ -229,8 +235,5 @@ void WritePolinomLine(std::span<const Integer> c, std::string_view caption, TTex
         second_half.get();
     });
 }
-
-// Term by term; the result is as long as the longer input and keeps its high-order zeros.
-TSumCoefficients SumCoefficients(const TCoefficients& first, const TCoefficients& second);
 
 }  // namespace polinom

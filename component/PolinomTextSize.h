@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <span>
 
 #include "TermFormat.h"
 
@@ -14,8 +13,8 @@ namespace polinom {
 // non-zero c[i] a sign, its digits and "*(x^i)". Each stretch of powers with the same number of
 // digits is summed in one pass without a branch, since about a tenth of the coefficients,
 // anywhere, are zero and about half are negative.
-template <typename Integer>
-std::size_t TermsSize(std::span<const Integer> c, std::size_t first = 0) {
+template <typename TCoefficientList>
+std::size_t TermsSize(const TCoefficientList& c, std::size_t first = 0) {
     using polinom_text_detail::DecimalDigits;
     using polinom_text_detail::Magnitude;
     std::size_t size = 0;

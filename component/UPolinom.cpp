@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "CodePage1251.h"
+#include "CoefficientSum.h"
 #include "Dialogs.h"
 #include "PolinomText.h"
 #include "PropertyWriters.h"
@@ -66,17 +67,7 @@ void TPolinom::Addition() {
     if (FPolinomLines->Count() < 2) return;
     try {
         Lines()->Clear();
-        // Both lines are parsed before anything is written: a line that fails leaves the text empty.
-        const auto [first, second] = ParseCoefficientPair(FPolinomLines->Line(0), FPolinomLines->Line(1), FDelimiterChar);
-        // Room for the three lines at their widest: a text of millions of terms is then never
-        // moved to a larger buffer while it is written, nor its memory touched twice.
-        const std::size_t sum_count = std::max(first.size(), second.size());
-        ReserveText(WidestPolinomText<std::int32_t>(first.size(), Captions().First.size()) +
-                    WidestPolinomText<std::int32_t>(second.size(), Captions().Second.size()) +
-                    WidestPolinomText<std::int64_t>(sum_count, Captions().Result.size()));
-        WritePolinom(std::span<const std::int32_t>(first), Captions().First);
-        WritePolinom(std::span<const std::int32_t>(second), Captions().Second);
-        SumPolinoms(first, second);
+        WriteResult();
         FLastFirstLine = FPolinomLines->Line(0);
         FLastSecondLine = FPolinomLines->Line(1);
     } catch (...) {
@@ -85,8 +76,22 @@ void TPolinom::Addition() {
     }
 }
 
-template <typename Integer>
-void TPolinom::WritePolinom(std::span<const Integer> coefficients, const AnsiString& caption) {
+void TPolinom::WriteResult() {
+    // Both lines are parsed before anything is written: a line that fails leaves the text empty.
+    const auto [first, second] = ParseCoefficientPair(FPolinomLines->Line(0), FPolinomLines->Line(1), FDelimiterChar);
+    // Room for the three lines at their widest: a text of millions of terms is then never
+    // moved to a larger buffer while it is written, nor its memory touched twice.
+    const std::size_t sum_count = std::max(first.size(), second.size());
+    ReserveText(WidestPolinomText<std::int32_t>(first.size(), Captions().First.size()) +
+                WidestPolinomText<std::int32_t>(second.size(), Captions().Second.size()) +
+                WidestPolinomText<std::int64_t>(sum_count, Captions().Result.size()));
+    WritePolinom(std::span<const std::int32_t>(first), Captions().First);
+    WritePolinom(std::span<const std::int32_t>(second), Captions().Second);
+    WritePolinom(TCoefficientSum(first, second), Captions().Result);
+}
+
+template <typename TCoefficientList>
+void TPolinom::WritePolinom(const TCoefficientList& coefficients, const AnsiString& caption) {
     WritePolinomLine(coefficients, caption, static_cast<TCustomMemo&>(*this));
     EndPolinomLine();
 }
@@ -95,12 +100,6 @@ void TPolinom::WritePolinom(std::span<const Integer> coefficients, const AnsiStr
 void TPolinom::EndPolinomLine() {
     Lines()->Add("");
     Lines()->Add("");
-}
-
-void TPolinom::SumPolinoms(const TCoefficients& first, const TCoefficients& second) {
-    // The sum is taken wide: two 32-bit coefficients can add up past the 32-bit range.
-    const TSumCoefficients sum = SumCoefficients(first, second);
-    WritePolinom(std::span<const std::int64_t>(sum), Captions().Result);
 }
 
 const TClassInfo& TPolinom::ClassInfo() {

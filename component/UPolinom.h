@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 
 #include "Coefficients.h"
 #include "Memo.h"
@@ -37,10 +36,11 @@ public:
 
 private:
     void Addition();
+    // Parses both lines and writes them and their sum; raises when a line is not usable.
+    void WriteResult();
     // Appends caption and the polynomial as one line, then an empty line.
-    template <typename Integer>
-    void WritePolinom(std::span<const Integer> coefficients, const AnsiString& caption);
-    void SumPolinoms(const TCoefficients& first, const TCoefficients& second);
+    template <typename TCoefficientList>
+    void WritePolinom(const TCoefficientList& coefficients, const AnsiString& caption);
     void EndPolinomLine();
 
     char FDelimiterChar;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CodePage1251.h"
+#include "CoefficientSum.h"
 #include "PolinomText.h"
 #include "RowName.h"
 
@@ -33,11 +34,14 @@ private:
     std::string& FText;
 };
 
-template <typename Integer>
-void AppendPolinomLine(std::string& out, std::span<const Integer> c, std::string_view caption) {
+template <typename TCoefficientList>
+void AppendPolinomLine(std::string& out, const TCoefficientList& c, std::string_view caption) {
     TStringText text(out);
     WritePolinomLine(c, caption, text);
 }
+
+// Coefficients of any 64-bit value, wider than any sum of two 32-bit ones.
+using TWideCoefficients = std::vector<std::int64_t>;
 
 const AnsiString kFirstCaption = Cp1251FromUtf8("Полином 1:");
 const AnsiString kResultCaption = Cp1251FromUtf8("Результат: ");
@@ -48,9 +52,15 @@ std::string LineOf(const TCoefficients& c, const AnsiString& caption) {
     return out;
 }
 
-std::string LineOf(const TSumCoefficients& c, const AnsiString& caption) {
+std::string LineOf(const TWideCoefficients& c, const AnsiString& caption) {
     std::string out;
     AppendPolinomLine(out, std::span<const std::int64_t>(c), caption);
+    return out;
+}
+
+std::string LineOf(const TCoefficientSum& c, const AnsiString& caption) {
+    std::string out;
+    AppendPolinomLine(out, c, caption);
     return out;
 }
 
@@ -92,7 +102,7 @@ TEST(AppendPolinomLine, ExtendsWhatIsAlreadyThere) {
 TEST(AppendPolinomLine, WidestSixtyFourBitTermsAreWrittenWhole) {
     constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-    TSumCoefficients c;
+    TWideCoefficients c;
     std::string expected = kResultCaption + " -9223372036854775808";
     for (int i = 1; i < 40; ++i) {
         const bool negative = i % 2 == 0;
@@ -110,7 +120,7 @@ TEST(AppendPolinomLine, WidestSixtyFourBitTermsAreWrittenWhole) {
 TEST(AppendPolinomLine, LongLineReadsAsWrittenInOneGo) {
     for (const std::size_t count : {std::size_t{100'000}, std::size_t{100'001}, std::size_t{200'000}}) {
         SCOPED_TRACE(count);
-        TSumCoefficients c(count);
+        TWideCoefficients c(count);
         for (std::size_t i = 0; i < count; ++i) {
             const auto magnitude = static_cast<std::int64_t>((i * 7919) % 1'000'000);
             c[i] = i % 10 == 3 ? 0 : (i % 2 == 0 ? magnitude : -magnitude);
@@ -125,6 +135,27 @@ TEST(AppendPolinomLine, LongLineReadsAsWrittenInOneGo) {
         }
         // Compared whole: a diff of two long texts would take longer than the test.
         EXPECT_TRUE(LineOf(c, kResultCaption) == expected);
+    }
+}
+
+// A long sum is written in halves too, each reading its own part of two lines of different
+// lengths: the shorter one ends within the first half or the second.
+TEST(AppendPolinomLine, LongSumReadsAsAddedTermByTerm) {
+    for (const std::size_t shorter : {std::size_t{50'000}, std::size_t{100'000}}) {
+        SCOPED_TRACE(shorter);
+        TCoefficients first(150'001);
+        TCoefficients second(shorter);
+        for (std::size_t i = 0; i < first.size(); ++i) first[i] = static_cast<std::int32_t>((i * 7919) % 2'000'001) - 1'000'000;
+        for (std::size_t i = 0; i < second.size(); ++i) second[i] = static_cast<std::int32_t>(i % 3) - 1;
+        first[7] = std::numeric_limits<std::int32_t>::max();
+        second[7] = std::numeric_limits<std::int32_t>::max();
+        std::string expected = kResultCaption + " ";
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            const std::int64_t term = std::int64_t{first[i]} + (i < second.size() ? second[i] : 0);
+            if (term == 0) continue;
+            expected += (term > 0 && i > 0 ? "+" : "") + std::to_string(term) + (i > 0 ? "*(x^" + std::to_string(i) + ")" : "");
+        }
+        EXPECT_TRUE(LineOf(TCoefficientSum(first, second), kResultCaption) == expected);
     }
 }
 
@@ -210,22 +241,33 @@ struct SummedPair {
     const char* name;
     TCoefficients first;
     TCoefficients second;
-    TSumCoefficients expected;
+    TWideCoefficients expected;
 };
 
 void PrintTo(const SummedPair& row, std::ostream* os) {
     *os << ::testing::PrintToString(row.first) << " + " << ::testing::PrintToString(row.second);
 }
 
-class SumCoefficientsAdds : public ::testing::TestWithParam<SummedPair> {};
+TWideCoefficients Stored(const TCoefficientSum& sum) {
+    TWideCoefficients stored;
+    for (std::size_t i = 0; i < sum.size(); ++i) stored.push_back(sum[i]);
+    return stored;
+}
 
-TEST_P(SumCoefficientsAdds, TermByTermToTheLongerLength) {
+class CoefficientSumAdds : public ::testing::TestWithParam<SummedPair> {};
+
+// Its first terms too, as a line's halves read them.
+TEST_P(CoefficientSumAdds, TermByTermToTheLongerLength) {
     const SummedPair& row = GetParam();
-    EXPECT_EQ(SumCoefficients(row.first, row.second), row.expected);
+    const TCoefficientSum sum(row.first, row.second);
+    EXPECT_EQ(Stored(sum), row.expected);
+    for (std::size_t count = 0; count <= row.expected.size(); ++count) {
+        EXPECT_EQ(Stored(sum.first(count)), TWideCoefficients(row.expected.begin(), row.expected.begin() + count)) << count;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sums, SumCoefficientsAdds,
+    Sums, CoefficientSumAdds,
     ::testing::Values(SummedPair{"SameLength", {1, 2, 3}, {4, 5, 6}, {5, 7, 9}},
                       SummedPair{"FirstLonger", {1, 2, 3}, {4, 5}, {5, 7, 3}},
                       SummedPair{"SecondLonger", {4}, {1, 2, 3}, {5, 2, 3}},
@@ -253,7 +295,7 @@ class SumLineReads : public ::testing::TestWithParam<RenderedSum> {};
 
 TEST_P(SumLineReads, ResultCaptionThenExactSum) {
     const RenderedSum& row = GetParam();
-    EXPECT_EQ(LineOf(SumCoefficients(row.first, row.second), kResultCaption), Cp1251FromUtf8(row.utf8_line));
+    EXPECT_EQ(LineOf(TCoefficientSum(row.first, row.second), kResultCaption), Cp1251FromUtf8(row.utf8_line));
 }
 
 INSTANTIATE_TEST_SUITE_P(
