@@ -204,7 +204,7 @@ void WriteTermsInPlace(const TCoefficientList& c, std::size_t first, std::span<c
     TTermWriter<TCoefficientList> terms(c, first);
     char* at = terms.Write(out.data(), out.data() + out.size());
     char* const end = out.data() + out.size();
-    std::array<char, 256> tail{};
+    std::array<char, 256> tail{};  // room for several of the widest steps, each under 80 bytes
     while (!terms.Done()) {
         char* const tail_end = terms.Write(tail.data(), tail.data() + tail.size());
         if (tail_end - tail.data() > end - at) throw std::length_error("terms longer than their room");
