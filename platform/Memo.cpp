@@ -82,10 +82,8 @@ void TCustomMemo::AppendText(std::string_view piece) {
     HandleNeeded();
     if (piece.empty()) return;
     const std::size_t unchanged = FText.size();
-    const bool joins_line_break = !FText.empty() && FText.back() == '\r' && piece.front() == '\n';
-    FLineBreaks += CountLineBreaks(piece) + (joins_line_break ? 1 : 0);
     FText.append(piece);
-    TextChanged(unchanged);
+    TextAppended(unchanged);
 }
 
 void TCustomMemo::AppendInPlace(std::size_t size, const std::function<void(std::span<char>)>& fill) {
@@ -102,7 +100,12 @@ void TCustomMemo::AppendInPlace(std::size_t size, const std::function<void(std::
         FText.resize(unchanged);
         throw;
     }
+    TextAppended(unchanged);
+}
+
+void TCustomMemo::TextAppended(std::size_t unchanged) {
     const std::string_view added = std::string_view(FText).substr(unchanged);
+    // A CR LF can be split between the old text and the new.
     const bool joins_line_break = unchanged > 0 && FText[unchanged - 1] == '\r' && added.front() == '\n';
     FLineBreaks += CountLineBreaks(added) + (joins_line_break ? 1 : 0);
     TextChanged(unchanged);

@@ -64,6 +64,8 @@ protected:
     std::unique_ptr<TWindowPeer> CreatePeer(TWindowSystem& window_system) override;
 
 private:
+    // Counts the line breaks of what was appended after the first unchanged bytes, and notifies.
+    void TextAppended(std::size_t unchanged);
     void TextChanged(std::size_t unchanged_prefix);
 
     AnsiString FText;
