@@ -1,4 +1,4 @@
-// The readable form of a polynomial and the exact sum of two.
+// The readable form of a polynomial, written into a text.
 #pragma once
 
 #include <algorithm>
@@ -16,7 +16,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "Coefficients.h"
 #include "PolinomTextSize.h"
 #include "SecondThread.h"
 #include "TermFormat.h"
@@ -24,13 +23,6 @@
 namespace polinom {
 
 namespace polinom_text_detail {
-
-// Characters of i in decimal, at least 1.
-inline std::size_t DigitCount(std::size_t i) {
-    std::size_t digits = 1;
-    for (; i >= 10; i /= 10) ++digits;
-    return digits;
-}
 
 // What follows a term's coefficient: "*(x^", the power in decimal, and ")". The power grows by
 // one from term to term; counting up in the text itself nearly always changes only its last
@@ -134,7 +126,7 @@ char* WriteSignedCoefficient(char* out, char* limit, Integer value) {
 template <typename Integer>
 std::size_t WidestTerm(std::size_t count) {
     constexpr std::size_t kWidestCoefficient = 1 + std::numeric_limits<Integer>::digits10 + 1;
-    return 1 + kWidestCoefficient + polinom_text_detail::kPowerOpening.size() + polinom_text_detail::DigitCount(count) +
+    return 1 + kWidestCoefficient + polinom_text_detail::kPowerOpening.size() + polinom_text_detail::DecimalDigits(count) +
            1;
 }
 

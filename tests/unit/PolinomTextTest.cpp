@@ -12,6 +12,7 @@
 
 #include "CodePage1251.h"
 #include "CoefficientSum.h"
+#include "Coefficients.h"
 #include "PolinomText.h"
 #include "RowName.h"
 
