@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <sys/uio.h>
 
 #include "StreamWriting.h"
@@ -17,11 +16,10 @@ namespace {
 // The stream's descriptor when it is a pipe that total bytes would overfill; -1 otherwise.
 int PipeToLendTo(std::FILE* stream, std::size_t total) {
 #if defined(__linux__)
-    const int descriptor = fileno(stream);
-    struct stat status {};
-    if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISFIFO(status.st_mode)) return -1;
-    const int capacity = fcntl(descriptor, F_GETPIPE_SZ);
-    if (capacity > 0 && total > static_cast<std::size_t>(capacity)) return descriptor;
+    const int pipe = PipeDescriptor(stream);
+    if (pipe < 0) return -1;
+    const int capacity = fcntl(pipe, F_GETPIPE_SZ);
+    if (capacity > 0 && total > static_cast<std::size_t>(capacity)) return pipe;
 #else
     static_cast<void>(stream);
     static_cast<void>(total);

@@ -32,14 +32,19 @@ std::error_code WriteWhole(std::FILE* stream, std::string_view bytes) {
     return FlushStream(stream);
 }
 
+int PipeDescriptor(std::FILE* stream) {
+    const int descriptor = fileno(stream);
+    struct stat status {};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISFIFO(status.st_mode)) return -1;
+    return descriptor;
+}
+
 void WidenPipe(std::FILE* stream) {
 #if defined(F_SETPIPE_SZ)
     // The most an unprivileged process may ask for unless the system was set otherwise.
     constexpr int kPipeSize = 1 << 20;
-    const int descriptor = fileno(stream);
-    struct stat status {};
-    if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISFIFO(status.st_mode)) return;
-    static_cast<void>(fcntl(descriptor, F_SETPIPE_SZ, kPipeSize));
+    const int pipe = PipeDescriptor(stream);
+    if (pipe >= 0) static_cast<void>(fcntl(pipe, F_SETPIPE_SZ, kPipeSize));
 #else
     static_cast<void>(stream);
 #endif

@@ -18,6 +18,9 @@ std::error_code FlushStream(std::FILE* stream);
 // reader is gone reports EPIPE here only while SIGPIPE is ignored.
 std::error_code WriteWhole(std::FILE* stream, std::string_view bytes);
 
+// The stream's descriptor when it writes to a pipe; -1 otherwise.
+int PipeDescriptor(std::FILE* stream);
+
 // When stream writes to a pipe, asks for its buffer to be widened to a megabyte: a result of tens
 // of megabytes then passes to the reader in a sixteenth of the hand-overs the default 64 KB
 // takes. Only a request: a pipe that stays as it was is written all the same.
