@@ -23,10 +23,10 @@ using namespace polinom::cli;
 
 namespace {
 
-// A run on long lines allocates and frees buffers of megabytes one after another: the halves of
-// lines written on a second thread, then the remembered lines. Kept in the heap rather than handed
-// back to the system, a freed buffer serves the next one, where fresh memory would cost a page
-// fault for every 4 KB of it. The process ends soon after, returning everything at once.
+// A run on long lines frees buffers of megabytes and then needs as much again: the coefficients
+// are freed before the component remembers the lines. Kept in the heap rather than handed back to
+// the system, a freed buffer serves the next one, where fresh memory would cost a page fault for
+// every 4 KB of it. The process ends soon after, returning everything at once.
 void KeepFreedMemoryForReuse() {
 #if defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD)
     constexpr int kLargestHeapBlock = 32 << 20;  // the most the C library takes

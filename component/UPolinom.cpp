@@ -67,6 +67,7 @@ void TPolinom::Addition() {
     if (FPolinomLines->Count() < 2) return;
     try {
         Lines()->Clear();
+        // The coefficients are freed when WriteResult returns: the remembered lines reuse their memory.
         WriteResult();
         FLastFirstLine = FPolinomLines->Line(0);
         FLastSecondLine = FPolinomLines->Line(1);
