@@ -115,9 +115,23 @@ TEST(AppendPolinomLine, WidestSixtyFourBitTermsAreWrittenWhole) {
     EXPECT_EQ(LineOf(c, kResultCaption), expected);
 }
 
+// The terms from index first on, written here term by term with std::to_string.
+template <typename Integer>
+std::string ReferenceTerms(const std::vector<Integer>& c, std::size_t first) {
+    std::string text;
+    for (std::size_t i = first; i < c.size(); ++i) {
+        if (c[i] == 0) continue;
+        if (i == 0) {
+            text += std::to_string(c[i]);
+            continue;
+        }
+        text += (c[i] > 0 ? "+" : "") + std::to_string(c[i]) + "*(x^" + std::to_string(i) + ")";
+    }
+    return text;
+}
+
 // Long lines are written in two halves at once. Odd and even lengths, and a zero, a limit or a
-// power that gains a digit at the seam, must read as the line written in one go; the expected
-// text is built term by term here.
+// power that gains a digit at the seam, must read as the line written term by term.
 TEST(AppendPolinomLine, LongLineReadsAsWrittenInOneGo) {
     for (const std::size_t count : {std::size_t{100'000}, std::size_t{100'001}, std::size_t{200'000}}) {
         SCOPED_TRACE(count);
@@ -129,11 +143,7 @@ TEST(AppendPolinomLine, LongLineReadsAsWrittenInOneGo) {
         c[count / 2] = std::numeric_limits<std::int64_t>::min();
         c[count / 2 - 1] = 0;
         c[0] = -12;
-        std::string expected = kResultCaption + " -12";
-        for (std::size_t i = 1; i < count; ++i) {
-            if (c[i] == 0) continue;
-            expected += (c[i] > 0 ? "+" : "") + std::to_string(c[i]) + "*(x^" + std::to_string(i) + ")";
-        }
+        const std::string expected = kResultCaption + " " + ReferenceTerms(c, 0);
         // Compared whole: a diff of two long texts would take longer than the test.
         EXPECT_TRUE(LineOf(c, kResultCaption) == expected);
     }
@@ -150,29 +160,11 @@ TEST(AppendPolinomLine, LongSumReadsAsAddedTermByTerm) {
         for (std::size_t i = 0; i < second.size(); ++i) second[i] = static_cast<std::int32_t>(i % 3) - 1;
         first[7] = std::numeric_limits<std::int32_t>::max();
         second[7] = std::numeric_limits<std::int32_t>::max();
-        std::string expected = kResultCaption + " ";
-        for (std::size_t i = 0; i < first.size(); ++i) {
-            const std::int64_t term = std::int64_t{first[i]} + (i < second.size() ? second[i] : 0);
-            if (term == 0) continue;
-            expected += (term > 0 && i > 0 ? "+" : "") + std::to_string(term) + (i > 0 ? "*(x^" + std::to_string(i) + ")" : "");
-        }
+        TWideCoefficients sum(first.begin(), first.end());
+        for (std::size_t i = 0; i < second.size(); ++i) sum[i] += second[i];
+        const std::string expected = kResultCaption + " " + ReferenceTerms(sum, 0);
         EXPECT_TRUE(LineOf(TCoefficientSum(first, second), kResultCaption) == expected);
     }
-}
-
-// The terms from index first on, written here term by term with std::to_string.
-template <typename Integer>
-std::string ReferenceTerms(const std::vector<Integer>& c, std::size_t first) {
-    std::string text;
-    for (std::size_t i = first; i < c.size(); ++i) {
-        if (c[i] == 0) continue;
-        if (i == 0) {
-            text += std::to_string(c[i]);
-            continue;
-        }
-        text += (c[i] > 0 ? "+" : "") + std::to_string(c[i]) + "*(x^" + std::to_string(i) + ")";
-    }
-    return text;
 }
 
 // The room of a line is sized before it is written: the size must be exact for every start, at
