@@ -2,8 +2,8 @@
 // TPolinom on it.
 #pragma once
 
-#include "Forms.h"
-#include "UPolinom.h"
+#include "platform/Forms.h"
+#include "component/UPolinom.h"
 
 namespace polinom {
 

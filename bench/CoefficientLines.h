@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Coefficients.h"
+#include "component/Coefficients.h"
 
 namespace polinom::bench {
 

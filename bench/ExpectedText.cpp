@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "CodePage1251.h"
+#include "platform/CodePage1251.h"
 
 namespace polinom::bench {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Coefficients.h"
+#include "component/Coefficients.h"
 
 namespace polinom::bench {
 

@@ -14,8 +14,8 @@
 #include "CoefficientLines.h"
 #include "DiscardingPresenter.h"
 #include "ExpectedText.h"
-#include "StringList.h"
-#include "UPolinom.h"
+#include "platform/StringList.h"
+#include "component/UPolinom.h"
 
 namespace polinom::bench {
 namespace {

@@ -1,9 +1,9 @@
-#include "Cp1251Lines.h"
+#include "cli/Cp1251Lines.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "CodePage1251.h"
+#include "platform/CodePage1251.h"
 
 namespace polinom::cli {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "InputLines.h"
-#include "StringList.h"
+#include "cli/InputLines.h"
+#include "platform/StringList.h"
 
 namespace polinom::cli {
 

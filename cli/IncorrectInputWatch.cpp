@@ -1,6 +1,6 @@
-#include "IncorrectInputWatch.h"
+#include "cli/IncorrectInputWatch.h"
 
-#include "ComponentMessages.h"
+#include "cli/ComponentMessages.h"
 
 namespace polinom::cli {
 

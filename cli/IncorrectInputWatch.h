@@ -1,7 +1,7 @@
 // Notes whether TPolinom reported a failed recompute, while its messages go on to be shown.
 #pragma once
 
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
 namespace polinom::cli {
 

@@ -1,4 +1,4 @@
-#include "InputLines.h"
+#include "cli/InputLines.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "LendingWriter.h"
+#include "cli/LendingWriter.h"
 
 #include <cerrno>
 #include <ctime>
@@ -8,7 +8,7 @@
 #include <sys/ioctl.h>
 #include <sys/uio.h>
 
-#include "StreamWriting.h"
+#include "cli/StreamWriting.h"
 
 namespace polinom::cli {
 namespace {

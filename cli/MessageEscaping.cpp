@@ -1,4 +1,4 @@
-#include "MessageEscaping.h"
+#include "cli/MessageEscaping.h"
 
 namespace polinom::cli {
 

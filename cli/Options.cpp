@@ -1,8 +1,8 @@
-#include "Options.h"
+#include "cli/Options.h"
 
 #include <utility>
 
-#include "CodePage1251.h"
+#include "platform/CodePage1251.h"
 
 namespace polinom::cli {
 namespace {

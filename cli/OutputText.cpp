@@ -1,10 +1,10 @@
-#include "OutputText.h"
+#include "cli/OutputText.h"
 
 #include <algorithm>
 #include <string>
 
-#include "CodePage1251.h"
-#include "LendingWriter.h"
+#include "platform/CodePage1251.h"
+#include "cli/LendingWriter.h"
 
 namespace polinom::cli {
 namespace {

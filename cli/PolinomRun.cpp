@@ -1,19 +1,19 @@
-#include "PolinomRun.h"
+#include "cli/PolinomRun.h"
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <system_error>
 
-#include "CodePage1251.h"
-#include "Cp1251Lines.h"
-#include "Diagnostics.h"
-#include "IncorrectInputWatch.h"
-#include "InputLines.h"
-#include "OutputText.h"
-#include "StandardErrorPresenter.h"
-#include "StreamWriting.h"
-#include "UPolinom.h"
+#include "platform/CodePage1251.h"
+#include "cli/Cp1251Lines.h"
+#include "cli/Diagnostics.h"
+#include "cli/IncorrectInputWatch.h"
+#include "cli/InputLines.h"
+#include "cli/OutputText.h"
+#include "cli/StandardErrorPresenter.h"
+#include "cli/StreamWriting.h"
+#include "component/UPolinom.h"
 
 namespace polinom::cli {
 namespace {

@@ -2,8 +2,8 @@
 // SetPolinoms, and the memo's text on standard output.
 #pragma once
 
-#include "ExitStatus.h"
-#include "Options.h"
+#include "cli/ExitStatus.h"
+#include "cli/Options.h"
 
 namespace polinom::cli {
 

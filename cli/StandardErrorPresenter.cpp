@@ -1,11 +1,11 @@
-#include "StandardErrorPresenter.h"
+#include "cli/StandardErrorPresenter.h"
 
 #include <cstdio>
 #include <string>
 
-#include "CodePage1251.h"
-#include "ComponentMessages.h"
-#include "MessageEscaping.h"
+#include "platform/CodePage1251.h"
+#include "cli/ComponentMessages.h"
+#include "cli/MessageEscaping.h"
 
 namespace polinom::cli {
 

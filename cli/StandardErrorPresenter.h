@@ -1,7 +1,7 @@
 // Messages of the component on standard error, each on one line as it is shown.
 #pragma once
 
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
 namespace polinom::cli {
 

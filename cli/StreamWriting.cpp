@@ -1,4 +1,4 @@
-#include "StreamWriting.h"
+#include "cli/StreamWriting.h"
 
 #include <cerrno>
 

@@ -13,11 +13,11 @@
 #include <system_error>
 #include <variant>
 
-#include "Diagnostics.h"
-#include "ExitStatus.h"
-#include "Options.h"
-#include "PolinomRun.h"
-#include "StreamWriting.h"
+#include "cli/Diagnostics.h"
+#include "cli/ExitStatus.h"
+#include "cli/Options.h"
+#include "cli/PolinomRun.h"
+#include "cli/StreamWriting.h"
 
 using namespace polinom::cli;
 

@@ -1,4 +1,4 @@
-#include "ParseCoefficients.h"
+#include "component/ParseCoefficients.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,8 +8,8 @@
 #include <future>
 #include <string>
 
-#include "SecondThread.h"
-#include "SysUtils.h"
+#include "platform/SecondThread.h"
+#include "platform/SysUtils.h"
 
 namespace polinom {
 namespace {

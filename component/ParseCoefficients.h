@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "Coefficients.h"
+#include "component/Coefficients.h"
 
 namespace polinom {
 

@@ -16,9 +16,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "PolinomTextSize.h"
-#include "SecondThread.h"
-#include "TermFormat.h"
+#include "component/PolinomTextSize.h"
+#include "platform/SecondThread.h"
+#include "component/TermFormat.h"
 
 namespace polinom {
 

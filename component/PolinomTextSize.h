@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "TermFormat.h"
+#include "component/TermFormat.h"
 
 namespace polinom {
 

@@ -1,13 +1,13 @@
-#include "UPolinom.h"
+#include "component/UPolinom.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "CodePage1251.h"
-#include "CoefficientSum.h"
-#include "Dialogs.h"
-#include "PolinomText.h"
-#include "PropertyWriters.h"
+#include "platform/CodePage1251.h"
+#include "component/CoefficientSum.h"
+#include "platform/Dialogs.h"
+#include "component/PolinomText.h"
+#include "platform/PropertyWriters.h"
 
 namespace polinom {
 namespace {

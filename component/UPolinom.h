@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "Coefficients.h"
-#include "Memo.h"
-#include "ParseCoefficients.h"
-#include "StringList.h"
+#include "component/Coefficients.h"
+#include "platform/Memo.h"
+#include "component/ParseCoefficients.h"
+#include "platform/StringList.h"
 
 namespace polinom {
 

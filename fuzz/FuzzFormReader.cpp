@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "FormReader.h"
-#include "Forms.h"
+#include "platform/FormReader.h"
+#include "platform/Forms.h"
 #include "FuzzCheck.h"
 #include "MessageRecorder.h"
-#include "Unit1.h"
+#include "app/Unit1.h"
 
 namespace {
 

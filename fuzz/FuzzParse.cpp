@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "ParseCoefficients.h"
+#include "component/ParseCoefficients.h"
 #include "ReferenceModel.h"
-#include "SysUtils.h"
+#include "platform/SysUtils.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "FuzzCheck.h"
 #include "MessageRecorder.h"
 #include "ReferenceModel.h"
-#include "StringList.h"
-#include "UPolinom.h"
+#include "platform/StringList.h"
+#include "component/UPolinom.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "CodePage1251.h"
+#include "platform/CodePage1251.h"
 
 namespace reference_model {
 namespace {

@@ -10,7 +10,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "Classes.h"
+#include "platform/Classes.h"
 
 namespace polinom {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "SysUtils.h"
+#include "platform/SysUtils.h"
 
 namespace polinom {
 

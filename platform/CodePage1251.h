@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "SysUtils.h"
+#include "platform/SysUtils.h"
 
 namespace polinom {
 

@@ -1,8 +1,8 @@
-#include "Controls.h"
+#include "platform/Controls.h"
 
 #include <algorithm>
 
-#include "PropertyWriters.h"
+#include "platform/PropertyWriters.h"
 
 namespace polinom {
 

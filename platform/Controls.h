@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "ClassRegistry.h"
-#include "Classes.h"
-#include "Graphics.h"
-#include "WindowSystem.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Classes.h"
+#include "platform/Graphics.h"
+#include "platform/WindowSystem.h"
 
 namespace polinom {
 

@@ -1,8 +1,8 @@
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <cstdio>
 
-#include "CodePage1251.h"
+#include "platform/CodePage1251.h"
 
 namespace polinom {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "SysUtils.h"
+#include "platform/SysUtils.h"
 
 namespace polinom {
 

@@ -1,8 +1,8 @@
-#include "FormDescription.h"
+#include "platform/FormDescription.h"
 
 #include <cctype>
 
-#include "CodePage1251.h"
+#include "platform/CodePage1251.h"
 
 namespace polinom {
 namespace {

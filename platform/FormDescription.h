@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ClassRegistry.h"
+#include "platform/ClassRegistry.h"
 
 namespace polinom {
 

@@ -1,6 +1,6 @@
-#include "FormReader.h"
+#include "platform/FormReader.h"
 
-#include "Forms.h"
+#include "platform/Forms.h"
 
 namespace polinom {
 namespace {

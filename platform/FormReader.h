@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "FormDescription.h"
+#include "platform/FormDescription.h"
 
 namespace polinom {
 

@@ -1,10 +1,10 @@
-#include "Forms.h"
+#include "platform/Forms.h"
 
 #include <cctype>
 
-#include "FormReader.h"
-#include "PropertyWriters.h"
-#include "Resources.h"
+#include "platform/FormReader.h"
+#include "platform/PropertyWriters.h"
+#include "platform/Resources.h"
 
 namespace polinom {
 

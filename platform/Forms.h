@@ -2,8 +2,8 @@
 // descriptions and runs the event loop (TApplication).
 #pragma once
 
-#include "ClassRegistry.h"
-#include "Controls.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Controls.h"
 
 namespace polinom {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "SysUtils.h"
+#include "platform/SysUtils.h"
 
 namespace polinom {
 

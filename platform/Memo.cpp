@@ -1,9 +1,9 @@
-#include "Memo.h"
+#include "platform/Memo.h"
 
 #include <algorithm>
 
-#include "MemoryPages.h"
-#include "PropertyWriters.h"
+#include "platform/MemoryPages.h"
+#include "platform/PropertyWriters.h"
 
 namespace polinom {
 namespace {

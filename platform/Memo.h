@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "Controls.h"
-#include "StringList.h"
+#include "platform/Controls.h"
+#include "platform/StringList.h"
 
 namespace polinom {
 

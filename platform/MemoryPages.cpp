@@ -1,9 +1,9 @@
-#include "MemoryPages.h"
+#include "platform/MemoryPages.h"
 
 #include <cstdint>
 #include <future>
 
-#include "SecondThread.h"
+#include "platform/SecondThread.h"
 
 #if defined(__linux__)
 #include <sys/mman.h>

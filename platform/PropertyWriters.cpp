@@ -1,4 +1,4 @@
-#include "PropertyWriters.h"
+#include "platform/PropertyWriters.h"
 
 #include <limits>
 

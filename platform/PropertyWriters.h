@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "ClassRegistry.h"
-#include "Graphics.h"
-#include "StringList.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Graphics.h"
+#include "platform/StringList.h"
 
 namespace polinom {
 

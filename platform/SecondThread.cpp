@@ -1,4 +1,4 @@
-#include "SecondThread.h"
+#include "platform/SecondThread.h"
 
 #include <thread>
 

@@ -1,4 +1,4 @@
-#include "StringList.h"
+#include "platform/StringList.h"
 
 #include <utility>
 

@@ -82,7 +82,7 @@ echo "lint: cppcheck"
 cppcheck_status=0
 (cd "$root" && cppcheck --std=c++20 --language=c++ --enable=warning,style,performance,portability \
   --library=qt --inline-suppr --suppress=missingIncludeSystem --suppress=useStlAlgorithm \
-  -I platform -I platform/qt -I component -I app -I cli --quiet --error-exitcode=1 -j "$jobs" \
+  -I . --quiet --error-exitcode=1 -j "$jobs" \
   platform component app cli 2>&1) || cppcheck_status=$?
 
 if [[ $tidy_count -gt 0 || $cppcheck_status -ne 0 ]]; then

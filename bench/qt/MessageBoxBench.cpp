@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "BenchData.h"
-#include "CodePage1251.h"
-#include "MemoView.h"
-#include "MessageBox.h"
+#include "platform/CodePage1251.h"
+#include "platform/qt/MemoView.h"
+#include "platform/qt/MessageBox.h"
 #include "Painting.h"
-#include "StringList.h"
+#include "platform/StringList.h"
 
 namespace polinom::bench {
 namespace {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdlib>
 
-#include "QtWindowSystem.h"
+#include "platform/qt/QtWindowSystem.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QWindow>
 #include <stdexcept>
 
-#include "MemoPeer.h"
+#include "platform/qt/MemoPeer.h"
 #include "Painting.h"
 
 namespace polinom::bench {

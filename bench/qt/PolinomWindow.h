@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "DiscardingPresenter.h"
-#include "Forms.h"
-#include "MemoView.h"
-#include "StringList.h"
-#include "UPolinom.h"
+#include "platform/Forms.h"
+#include "platform/qt/MemoView.h"
+#include "platform/StringList.h"
+#include "component/UPolinom.h"
 
 namespace polinom::bench {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "BenchData.h"
-#include "CodePage1251.h"
+#include "platform/CodePage1251.h"
 #include "Painting.h"
 #include "PolinomWindow.h"
 

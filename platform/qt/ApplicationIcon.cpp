@@ -1,9 +1,9 @@
-#include "ApplicationIcon.h"
+#include "platform/qt/ApplicationIcon.h"
 
 #include <QImage>
 #include <QPixmap>
 
-#include "Resources.h"
+#include "platform/Resources.h"
 
 namespace polinom {
 

@@ -1,10 +1,10 @@
-#include "CodePageFont.h"
+#include "platform/qt/CodePageFont.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
-#include "CodePage1251.h"
+#include "platform/CodePage1251.h"
 
 namespace polinom {
 namespace {

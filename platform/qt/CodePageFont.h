@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "WrapLayout.h"
+#include "platform/qt/WrapLayout.h"
 
 namespace polinom {
 

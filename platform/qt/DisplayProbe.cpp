@@ -1,4 +1,4 @@
-#include "DisplayProbe.h"
+#include "platform/qt/DisplayProbe.h"
 
 #include <xcb/xcb.h>
 

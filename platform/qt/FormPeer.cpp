@@ -1,8 +1,8 @@
-#include "FormPeer.h"
+#include "platform/qt/FormPeer.h"
 
-#include "CodePage1251.h"
-#include "Forms.h"
-#include "QtFonts.h"
+#include "platform/CodePage1251.h"
+#include "platform/Forms.h"
+#include "platform/qt/QtFonts.h"
 
 namespace polinom {
 

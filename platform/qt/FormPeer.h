@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "FormWindow.h"
-#include "WidgetPeer.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/WidgetPeer.h"
 
 namespace polinom {
 

@@ -1,8 +1,8 @@
-#include "FormWindow.h"
+#include "platform/qt/FormWindow.h"
 
 #include <QCloseEvent>
 
-#include "Forms.h"
+#include "platform/Forms.h"
 
 namespace polinom {
 

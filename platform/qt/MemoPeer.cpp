@@ -1,7 +1,7 @@
-#include "MemoPeer.h"
+#include "platform/qt/MemoPeer.h"
 
-#include "Memo.h"
-#include "QtFonts.h"
+#include "platform/Memo.h"
+#include "platform/qt/QtFonts.h"
 
 namespace polinom {
 

@@ -3,8 +3,8 @@
 
 #include <QPointer>
 
-#include "MemoView.h"
-#include "WidgetPeer.h"
+#include "platform/qt/MemoView.h"
+#include "platform/qt/WidgetPeer.h"
 
 namespace polinom {
 

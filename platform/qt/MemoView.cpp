@@ -1,4 +1,4 @@
-#include "MemoView.h"
+#include "platform/qt/MemoView.h"
 
 #include <qdrawutil.h>
 
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "CodePage1251.h"
+#include "platform/CodePage1251.h"
 
 namespace polinom {
 namespace {

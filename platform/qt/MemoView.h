@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "CodePageFont.h"
-#include "WrapLayout.h"
+#include "platform/qt/CodePageFont.h"
+#include "platform/qt/WrapLayout.h"
 
 namespace polinom {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <limits>
 
-#include "MemoView.h"
+#include "platform/qt/MemoView.h"
 
 namespace polinom {
 namespace {

@@ -1,4 +1,4 @@
-#include "MessageBox.h"
+#include "platform/qt/MessageBox.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -13,7 +13,7 @@
 #include <cmath>
 #include <limits>
 
-#include "MemoView.h"
+#include "platform/qt/MemoView.h"
 
 namespace polinom {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "SysUtils.h"
+#include "platform/SysUtils.h"
 
 class QPushButton;
 class QScrollBar;

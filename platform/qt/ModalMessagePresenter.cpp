@@ -1,8 +1,8 @@
-#include "ModalMessagePresenter.h"
+#include "platform/qt/ModalMessagePresenter.h"
 
 #include <QApplication>
 
-#include "MessageBox.h"
+#include "platform/qt/MessageBox.h"
 
 namespace polinom {
 

@@ -1,8 +1,8 @@
-#include "QtFonts.h"
+#include "platform/qt/QtFonts.h"
 
 #include <QFontDatabase>
 
-#include "CodePage1251.h"
+#include "platform/CodePage1251.h"
 
 namespace polinom {
 

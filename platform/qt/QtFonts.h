@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QPalette>
 
-#include "Graphics.h"
+#include "platform/Graphics.h"
 
 namespace polinom {
 

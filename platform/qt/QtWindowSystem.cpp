@@ -1,12 +1,12 @@
-#include "QtWindowSystem.h"
+#include "platform/qt/QtWindowSystem.h"
 
 #include <QApplication>
 
-#include "ApplicationIcon.h"
-#include "FormPeer.h"
-#include "Memo.h"
-#include "MemoPeer.h"
-#include "ModalMessagePresenter.h"
+#include "platform/qt/ApplicationIcon.h"
+#include "platform/qt/FormPeer.h"
+#include "platform/Memo.h"
+#include "platform/qt/MemoPeer.h"
+#include "platform/qt/ModalMessagePresenter.h"
 
 namespace polinom {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <memory>
 
-#include "Dialogs.h"
-#include "WindowSystem.h"
+#include "platform/Dialogs.h"
+#include "platform/WindowSystem.h"
 
 class QApplication;
 

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "WindowSystem.h"
+#include "platform/WindowSystem.h"
 
 namespace polinom {
 

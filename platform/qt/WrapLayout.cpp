@@ -1,4 +1,4 @@
-#include "WrapLayout.h"
+#include "platform/qt/WrapLayout.h"
 
 #include <algorithm>
 #include <cstring>

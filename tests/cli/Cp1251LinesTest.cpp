@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "CodePage1251.h"
-#include "Cp1251Lines.h"
-#include "InputLines.h"
+#include "platform/CodePage1251.h"
+#include "cli/Cp1251Lines.h"
+#include "cli/InputLines.h"
 #include "MemoryStream.h"
-#include "StringList.h"
+#include "platform/StringList.h"
 
 namespace polinom::testing {
 namespace {

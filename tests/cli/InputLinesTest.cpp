@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "InputLines.h"
+#include "cli/InputLines.h"
 #include "MemoryStream.h"
 #include "RowName.h"
 

@@ -16,9 +16,9 @@
 #include <thread>
 
 #include "MemoryStream.h"
-#include "OutputText.h"
+#include "cli/OutputText.h"
 #include "RowName.h"
-#include "StreamWriting.h"
+#include "cli/StreamWriting.h"
 
 namespace polinom::testing {
 namespace {

@@ -1,11 +1,11 @@
 // A form description that cannot be read, met through CreateForm with the Qt window system in
 // place: the error names what is wrong, and the half-built form goes with its windows.
-#include "FormDescription.h"
-#include "Forms.h"
+#include "platform/FormDescription.h"
+#include "platform/Forms.h"
 #include "ModalBoxAnswerer.h"
 #include "QtTest.h"
-#include "Resources.h"
-#include "UPolinom.h"
+#include "platform/Resources.h"
+#include "component/UPolinom.h"
 
 namespace polinom {
 namespace {

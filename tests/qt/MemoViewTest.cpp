@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "MemoView.h"
+#include "platform/qt/MemoView.h"
 #include "QtTest.h"
 #include "Utf8.h"
 

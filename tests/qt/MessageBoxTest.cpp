@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Dialogs.h"
-#include "MemoView.h"
-#include "MessageBox.h"
+#include "platform/Dialogs.h"
+#include "platform/qt/MemoView.h"
+#include "platform/qt/MessageBox.h"
 #include "ModalBoxAnswerer.h"
 #include "QtTest.h"
 

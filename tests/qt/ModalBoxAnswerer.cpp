@@ -6,7 +6,7 @@
 #include <QEventLoop>
 #include <QTest>
 
-#include "MessageBox.h"
+#include "platform/qt/MessageBox.h"
 
 namespace polinom {
 

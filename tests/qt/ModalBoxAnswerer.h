@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "SysUtils.h"
+#include "platform/SysUtils.h"
 
 class QWidget;
 

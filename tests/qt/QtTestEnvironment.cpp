@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "QtWindowSystem.h"
+#include "platform/qt/QtWindowSystem.h"
 
 namespace {
 

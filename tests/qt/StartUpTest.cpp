@@ -5,13 +5,13 @@
 #include <QTimer>
 #include <optional>
 
-#include "Dialogs.h"
-#include "FormPeer.h"
-#include "MemoPeer.h"
+#include "platform/Dialogs.h"
+#include "platform/qt/FormPeer.h"
+#include "platform/qt/MemoPeer.h"
 #include "ModalBoxAnswerer.h"
 #include "QtTest.h"
-#include "StringList.h"
-#include "Unit1.h"
+#include "platform/StringList.h"
+#include "app/Unit1.h"
 #include "Utf8.h"
 
 namespace polinom {

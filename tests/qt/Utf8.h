@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "CodePage1251.h"
+#include "platform/CodePage1251.h"
 
 namespace polinom {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "WrapLayout.h"
+#include "platform/qt/WrapLayout.h"
 
 namespace polinom {
 namespace {

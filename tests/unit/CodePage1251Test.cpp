@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "CodePage1251.h"
+#include "platform/CodePage1251.h"
 #include "RowName.h"
 
 namespace polinom {

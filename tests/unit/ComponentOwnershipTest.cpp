@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "Classes.h"
+#include "platform/Classes.h"
 #include "RecordingPresenter.h"
-#include "UPolinom.h"
+#include "component/UPolinom.h"
 
 namespace polinom {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "StringList.h"
+#include "platform/StringList.h"
 
 namespace polinom {
 

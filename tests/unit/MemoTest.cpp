@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "LinesOf.h"
-#include "Memo.h"
+#include "platform/Memo.h"
 #include "RowName.h"
 
 namespace polinom {

@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
-#include "ParseCoefficients.h"
+#include "component/ParseCoefficients.h"
 #include "RowName.h"
-#include "SysUtils.h"
+#include "platform/SysUtils.h"
 
 namespace polinom {
 namespace {

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "CodePage1251.h"
-#include "CoefficientSum.h"
-#include "Coefficients.h"
-#include "PolinomText.h"
+#include "platform/CodePage1251.h"
+#include "component/CoefficientSum.h"
+#include "component/Coefficients.h"
+#include "component/PolinomText.h"
 #include "RowName.h"
 
 namespace polinom {

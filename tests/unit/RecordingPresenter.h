@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
 namespace polinom {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "RowName.h"
-#include "SysUtils.h"
+#include "platform/SysUtils.h"
 
 namespace polinom {
 namespace {

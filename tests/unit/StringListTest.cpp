@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "LinesOf.h"
-#include "Memo.h"
+#include "platform/Memo.h"
 #include "RowName.h"
-#include "StringList.h"
+#include "platform/StringList.h"
 
 namespace polinom {
 namespace {

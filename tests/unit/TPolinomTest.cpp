@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "CodePage1251.h"
+#include "platform/CodePage1251.h"
 #include "LinesOf.h"
-#include "Memo.h"
+#include "platform/Memo.h"
 #include "RecordingPresenter.h"
-#include "StringList.h"
-#include "UPolinom.h"
+#include "platform/StringList.h"
+#include "component/UPolinom.h"
 
 namespace polinom {
 namespace {
