@@ -1,24 +1,27 @@
-// The exact size of a polynomial's text, known before it is written: a line of millions of terms
-// is then given its room at once and written in place, by two threads side by side.
+// The size of a polynomial's text, known before it is written: a line of millions of terms is
+// then given its room at once and written in place, by two threads side by side. Every size here
+// is made of term_format's pieces.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
+#include "component/DigitCount.h"
 #include "component/TermFormat.h"
 
 namespace polinom {
 
-// What TTermWriter writes for the terms of c from index first on: the constant, then for every
-// non-zero c[i] a sign, its digits and "*(x^i)". Each stretch of powers with the same number of
-// digits is summed in one pass without a branch, since about a tenth of the coefficients,
-// anywhere, are zero and about half are negative.
+// What TTermWriter writes for the terms of c from index first on. Each stretch of powers with the
+// same number of digits is summed in one pass without a branch, since about a tenth of the
+// coefficients, anywhere, are zero and about half are negative: a zero has no digits, and every
+// other term adds its digits and one frame.
 template <typename TCoefficientList>
 std::size_t TermsSize(const TCoefficientList& c, std::size_t first = 0) {
     using polinom_text_detail::DecimalDigits;
     using polinom_text_detail::Magnitude;
     std::size_t size = 0;
-    if (first == 0 && !c.empty()) size += (c[0] < 0 ? 1 : 0) + DecimalDigits(Magnitude(c[0]));
+    if (first == 0 && !c.empty()) size += term_format::ConstantSize(c[0] < 0, DecimalDigits(Magnitude(c[0])));
     for (std::size_t low = std::max<std::size_t>(first, 1); low < c.size();) {
         const std::size_t power_digits = DecimalDigits(low);
         std::size_t next_power_of_ten = 10;
@@ -30,11 +33,26 @@ std::size_t TermsSize(const TCoefficientList& c, std::size_t first = 0) {
             terms += c[i] != 0 ? 1 : 0;
             coefficient_digits += DecimalDigits(Magnitude(c[i]));  // 0 for a zero
         }
-        // The sign, "*(x^", the power and ")" around the digits.
-        size += coefficient_digits + terms * (1 + polinom_text_detail::kPowerOpening.size() + power_digits + 1);
+        size += coefficient_digits + terms * term_format::TermFrameSize(power_digits);
         low = high;
     }
     return size;
+}
+
+// The most one term of a polynomial of count coefficients can take: all the digits of Integer
+// and a power as wide as the largest index.
+template <typename Integer>
+std::size_t WidestTerm(std::size_t count) {
+    constexpr std::size_t kWidestDigits = std::numeric_limits<Integer>::digits10 + 1;
+    return term_format::TermSize(kWidestDigits, polinom_text_detail::DecimalDigits(count));
+}
+
+// An upper bound of what writing a polynomial of count coefficients after caption adds to a
+// text: the caption, its blank, every term at its widest, and the two line breaks.
+template <typename Integer>
+std::size_t WidestPolinomText(std::size_t count, std::size_t caption_size) {
+    constexpr std::size_t kLineEnds = 4;  // CR LF CR LF
+    return caption_size + 1 + count * WidestTerm<Integer>(count) + kLineEnds;
 }
 
 }  // namespace polinom

@@ -1,39 +1,34 @@
-// How a term is written: an optional sign, the coefficient's digits, then "*(x^", the power and
-// ")" for every term after the constant.
+// How a term is written, the one place that says so: the constant as a plain number (left out
+// when zero), then for every non-zero c[i], i >= 1, a sign, the digits of |c[i]| and the power
+// suffix "*(x^i)". The writer (component/TermWriter.h) writes these pieces and the size
+// calculation (component/PolinomTextSize.h) counts them; a test compares the two at every
+// change in the number of digits (TermsSize.IsTheSizeOfTheWrittenTerms in tests/unit/PolinomTextTest.cpp).
 #pragma once
 
-#include <array>
-#include <bit>
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 
-namespace polinom::polinom_text_detail {
+namespace polinom::term_format {
 
+inline constexpr char kPlus = '+';
+inline constexpr char kMinus = '-';
 inline constexpr std::string_view kPowerOpening = "*(x^";
+inline constexpr std::string_view kPowerClosing = ")";
 
-// Decimal digits of u, and 0 for 0: a first guess from the bit length, then one compare.
-inline std::size_t DecimalDigits(std::uint64_t u) {
-    static constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
-        std::array<std::uint64_t, 20> powers{};
-        std::uint64_t power = 1;
-        for (std::uint64_t& p : powers) {
-            p = power;
-            power *= 10;  // wraps only after the last one is stored
-        }
-        return powers;
-    }();
-    // log10(2) is about 1233 / 4096: the guess is the digit count or one less.
-    const auto guess = static_cast<std::size_t>((std::bit_width(u) * 1233) >> 12);
-    return guess + (u >= kPowersOfTen[guess] ? 1 : 0);
+// "*(x^", the power's digits and ")".
+constexpr std::size_t PowerSuffixSize(std::size_t power_digits) {
+    return kPowerOpening.size() + power_digits + kPowerClosing.size();
 }
 
-// |value|, without a branch on the sign.
-template <typename Integer>
-std::uint64_t Magnitude(Integer value) {
-    const auto bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
-    const std::uint64_t sign = 0 - (bits >> 63);  // all ones for a negative value
-    return (bits ^ sign) - sign;
+// A term after the constant but for its coefficient's digits: its sign and its power suffix.
+constexpr std::size_t TermFrameSize(std::size_t power_digits) { return 1 + PowerSuffixSize(power_digits); }
+
+// A term after the constant, whole.
+constexpr std::size_t TermSize(std::size_t coefficient_digits, std::size_t power_digits) {
+    return coefficient_digits + TermFrameSize(power_digits);
 }
 
-}  // namespace polinom::polinom_text_detail
+// The constant: a minus when it is negative, then its digits.
+constexpr std::size_t ConstantSize(bool negative, std::size_t digits) { return (negative ? 1 : 0) + digits; }
+
+}  // namespace polinom::term_format

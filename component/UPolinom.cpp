@@ -6,7 +6,8 @@
 #include "platform/CodePage1251.h"
 #include "component/CoefficientSum.h"
 #include "platform/Dialogs.h"
-#include "component/PolinomText.h"
+#include "component/LineWriter.h"
+#include "component/PolinomTextSize.h"
 #include "platform/PropertyWriters.h"
 
 namespace polinom {

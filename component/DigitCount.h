@@ -1,0 +1,36 @@
+// Counting the decimal digits of a number without writing it, for sizing a text before it is
+// written.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+namespace polinom::polinom_text_detail {
+
+// Decimal digits of u, and 0 for 0: a first guess from the bit length, then one compare.
+inline std::size_t DecimalDigits(std::uint64_t u) {
+    static constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+        std::array<std::uint64_t, 20> powers{};
+        std::uint64_t power = 1;
+        for (std::uint64_t& p : powers) {
+            p = power;
+            power *= 10;  // wraps only after the last one is stored
+        }
+        return powers;
+    }();
+    // log10(2) is about 1233 / 4096: the guess is the digit count or one less.
+    const auto guess = static_cast<std::size_t>((std::bit_width(u) * 1233) >> 12);
+    return guess + (u >= kPowersOfTen[guess] ? 1 : 0);
+}
+
+// |value|, without a branch on the sign.
+template <typename Integer>
+std::uint64_t Magnitude(Integer value) {
+    const auto bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
+    const std::uint64_t sign = 0 - (bits >> 63);  // all ones for a negative value
+    return (bits ^ sign) - sign;
+}
+
+}  // namespace polinom::polinom_text_detail
