@@ -37,6 +37,7 @@ void TMemoView::SetText(const std::string* text) {
     FText = text != nullptr ? text : &kNoText;
     FLayout.SetText(FText);
     FTop = FCaret = FAnchor = 0;
+    FCaretAtCut = false;
     FDesiredX = -1;
     Scrolled();
 }
@@ -48,6 +49,7 @@ void TMemoView::TextChanged(std::size_t unchanged_prefix) {
     }
     FCaret = ValidPosition(std::min(FCaret, unchanged_prefix));
     FAnchor = ValidPosition(std::min(FAnchor, unchanged_prefix));
+    FCaretAtCut = false;
     Scrolled();
 }
 
@@ -193,8 +195,7 @@ void TMemoView::paintEvent(QPaintEvent* /*event*/) {
         draw_run(line.Start, selected_from, false);
         draw_run(selected_from, selected_to, true);
         draw_run(selected_to, drawn_end, false);
-        const bool caret_here = FCaret >= line.Start && (FCaret < line.Next || line.Last);
-        if (hasFocus() && caret_here) {
+        if (hasFocus() && CaretIsOn(line)) {
             const auto x = static_cast<float>(area.left()) + wrap.WidthOf(line.Start, std::min(FCaret, line.End));
             painter.fillRect(QRectF(x, y, 1, LineHeight()), text_color);
         }

@@ -72,6 +72,13 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // A caret position. The end of a display line the wrap cut is also the next line's start:
+    // AtCut says the caret stands at the end of the first, as End and a drag to the right put it.
+    struct TCaretPlace {
+        std::size_t Offset = 0;
+        bool AtCut = false;
+    };
+
     // The wrap at the view's present width and font. A hidden widget gets no resize or font
     // events until it shows, so both are checked here rather than trusted to events.
     TWrapLayout& Wrap();
@@ -79,10 +86,15 @@ private:
     int VisibleLineCount() const;
     void UpdateMetrics();
     void Scrolled();
-    void MoveCaret(std::size_t caret, bool extend_selection);
+    void MoveCaret(std::size_t caret, bool extend_selection) { MoveCaret(TCaretPlace{caret, false}, extend_selection); }
+    void MoveCaret(TCaretPlace place, bool extend_selection);
     void MoveCaretByLines(int count, bool extend_selection);
     void EnsureCaretVisible();
-    std::size_t HitTest(QPoint point);
+    // The start of the display line the caret is on.
+    std::size_t CaretLineStart();
+    bool CaretIsOn(const TDisplayLine& line) const;
+    TCaretPlace PlaceInLine(const TDisplayLine& line, float x) const;
+    TCaretPlace HitTest(QPoint point);
     std::size_t PreviousPosition(std::size_t offset) const;
     std::size_t NextPosition(std::size_t offset) const;
     std::size_t ValidPosition(std::size_t offset) const;
@@ -95,6 +107,7 @@ private:
     std::size_t FTop = 0;
     std::size_t FCaret = 0;
     std::size_t FAnchor = 0;
+    bool FCaretAtCut = false;
     float FDesiredX = -1;  // kept across moves up and down, as text boxes do
     int FWheelRemainder = 0;
     bool FFramed = false;

@@ -113,10 +113,16 @@ TEST_F(MemoViewTest, KeysAndWheelScrollWithinTheText) {
     EXPECT_EQ(top_line(), "line 0");
 }
 
-TEST_F(MemoViewTest, WrapsAtItsWidthAfterTerms) {
+// One result line of 40 terms, which wraps after the ")" of a term at the test's width.
+std::string TermLine() {
     std::string line = "Полином 1: 1";
     for (int power = 1; power <= 40; ++power)
         line += "+" + std::to_string(power * 37) + "*(x^" + std::to_string(power) + ")";
+    return line;
+}
+
+TEST_F(MemoViewTest, WrapsAtItsWidthAfterTerms) {
+    const std::string line = TermLine();
     SetText(line);
     const QFontMetricsF metrics(FView.DrawingFont().Font());
     const QStringList shown = FView.VisibleLines();
@@ -133,6 +139,46 @@ TEST_F(MemoViewTest, WrapsAtItsWidthAfterTerms) {
 
     FView.resize(FView.SizeForText(400, 6));
     EXPECT_GT(FView.VisibleLines()[0].size(), shown[0].size() + 10);
+}
+
+// The end of a wrapped display line is also the next one's start: End and a drag to the right
+// edge stop after the line's ")" and keep the caret on that line.
+TEST_F(MemoViewTest, EndAndADragToTheRightEdgeReachTheEndOfAWrappedLine) {
+    SetText(TermLine());
+    const QStringList shown = FView.VisibleLines();
+    ASSERT_TRUE(shown[0].endsWith(')') && shown[1].endsWith(')'));
+    const struct {
+        const char* Name;
+        std::vector<QKeySequence> Keys;
+        QString Selected;
+    } cases[] = {
+        {"Shift+End selects the whole display line", {QKeySequence("Shift+End")}, shown[0]},
+        {"Home after End goes back to the start of the same line",
+         {QKeySequence("End"), QKeySequence("Shift+Home")},
+         shown[0]},
+        {"End again stays where it is",
+         {QKeySequence("End"), QKeySequence("End"), QKeySequence("Shift+Home")},
+         shown[0]},
+        {"Shift+End on the next display line",
+         {QKeySequence("Down"), QKeySequence("Home"), QKeySequence("Shift+End")},
+         shown[1]},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        Keys(QKeySequence::MoveToStartOfDocument);
+        for (const QKeySequence& keys : row.Keys) Keys(keys);
+        EXPECT_EQ(FView.SelectedText(), row.Selected.toStdString());
+    }
+
+    const QRect area = FView.TextArea();
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE("a drag to the right edge of display line " + std::to_string(row));
+        const int y = area.top() + FView.LineHeight() * row + FView.LineHeight() / 2;
+        QTest::mousePress(&FView, Qt::LeftButton, {}, QPoint(area.left(), y));
+        QTest::mouseMove(&FView, QPoint(area.right(), y));
+        QTest::mouseRelease(&FView, Qt::LeftButton, {}, QPoint(area.right(), y));
+        EXPECT_EQ(FView.SelectedText(), shown[row].toStdString());
+    }
 }
 
 TEST_F(MemoViewTest, AHugeTextCostsWhatIsInView) {
