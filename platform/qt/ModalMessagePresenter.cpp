@@ -12,8 +12,8 @@ namespace {
 // after a box closes.
 QWidget* BoxOwner() {
     if (QWidget* active = TFormWindow::ActiveForm()) return active;
-    QWidget* main = Application != nullptr && Application->MainForm() != nullptr ? WidgetOf(*Application->MainForm())
-                                                                                  : nullptr;
+    QWidget* main =
+        Application != nullptr && Application->MainForm() != nullptr ? WidgetOf(*Application->MainForm()) : nullptr;
     return main != nullptr && main->isVisible() ? main : nullptr;
 }
 

@@ -22,7 +22,8 @@ void QuietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context, c
 class TQtTestEnvironment : public testing::Environment {
 public:
     void SetUp() override {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // The screen the program is laid out for.
+        setenv("QT_QPA_PLATFORM", "offscreen:configfile=" POLINOM_OFFSCREEN_SCREEN, 1);
         DefaultMessageHandler = qInstallMessageHandler(QuietOffscreenWarnings);
         FWindowSystem = std::make_unique<polinom::TQtWindowSystem>();
     }

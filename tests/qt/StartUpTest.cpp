@@ -2,7 +2,9 @@
 // message boxes answered as a person would.
 #include <QDir>
 #include <QImage>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <optional>
 
 #include "platform/Dialogs.h"
@@ -77,6 +79,24 @@ TEST_F(StartUpTest, Form1Is870By640CaptionedForm1InTheFormsFontAndColour) {
     EXPECT_EQ(window->font().pixelSize(), 11);
     EXPECT_EQ(MemoView().font(), window->font());
     EXPECT_FALSE(window->windowIcon().isNull());
+    Form1->Close();
+}
+
+// Run a second time at twice the scale, where the screen is 640x512 to the program.
+TEST_F(StartUpTest, Form1StaysOnItsScreen) {
+    Form1->Show();
+    const QWidget* window = WidgetOf(*Form1);
+    const QRect stored(192, 114, 870, 640);
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QSize frame_size = frame.size() - window->geometry().size();
+    EXPECT_TRUE(area.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                      << frame.height();
+    if (area.contains(stored.marginsAdded(window->windowHandle()->frameMargins()))) {
+        EXPECT_EQ(window->geometry(), stored) << "moved though it fitted";
+    } else {
+        EXPECT_EQ(frame.size(), (stored.size() + frame_size).boundedTo(area.size())) << "smaller than fits";
+    }
     Form1->Close();
 }
 
