@@ -3,6 +3,7 @@
 // and scrolls by finding neighbouring lines from the ones it knows. No scroll bars of its own.
 #pragma once
 
+#include <QBasicTimer>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
@@ -45,6 +46,8 @@ public:
     void Select(std::size_t anchor, std::size_t caret);
     // The selection in UTF-8, line breaks kept as CR LF.
     std::string SelectedText() const;
+    // The text from from to to as the clipboard gets it, with LF line ends.
+    QString ClipboardTextOf(std::size_t from, std::size_t to) const;
     void CopySelection() const;
 
     // The display lines a paint would draw now, as drawn.
@@ -66,10 +69,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     // A caret position. The end of a display line the wrap cut is also the next line's start:
@@ -100,6 +105,18 @@ private:
     std::size_t ValidPosition(std::size_t offset) const;
     bool HandleMovementKey(QKeyEvent* event);
 
+    void OfferPrimarySelection() const;
+    void SettlePrimarySelection() const;
+
+    // The caret shown at once, then blinking at the platform's rate while the view has focus.
+    void RestartCaretBlink();
+    void StopCaretBlink();
+    // A drag held past the top or bottom edge keeps scrolling on a timer, as in Qt's text boxes.
+    void FollowDrag(QPoint point);
+    void AutoScrollStep();
+    // How far point lies above (negative) or below (positive) the text area; 0 inside it.
+    int PastTextArea(QPoint point) const;
+
     const std::string* FText;
     TWrapLayout FLayout;
     std::unique_ptr<TCodePageFont> FFont;
@@ -113,6 +130,11 @@ private:
     bool FFramed = false;
     int FPaintCount = 0;
     std::function<void()> FScrollListener;
+    QBasicTimer FCaretBlink;
+    bool FCaretShown = true;
+    QRect FCaretRect;  // where the last paint put the caret; empty when it was out of view
+    QBasicTimer FAutoScroll;
+    QPoint FDragPoint;
 };
 
 }  // namespace polinom

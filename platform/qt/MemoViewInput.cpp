@@ -44,6 +44,7 @@ void TMemoView::MoveCaret(TCaretPlace place, bool extend_selection) {
     FCaretAtCut = place.AtCut && FCaret == place.Offset;
     if (!extend_selection) FAnchor = FCaret;
     EnsureCaretVisible();
+    RestartCaretBlink();
 }
 
 std::size_t TMemoView::CaretLineStart() {
@@ -156,12 +157,16 @@ bool TMemoView::HandleMovementKey(QKeyEvent* event) {
 }
 
 void TMemoView::keyPressEvent(QKeyEvent* event) {
-    if (event == QKeySequence::Copy) {
+    if (event == QKeySequence::Copy && SelectionStart() != SelectionEnd()) {
         CopySelection();
     } else if (event == QKeySequence::SelectAll) {
         Select(0, FText->size());
-    } else if (!HandleMovementKey(event)) {
-        // Enter, Escape and the rest go to the window: in a message box Enter presses OK.
+        OfferPrimarySelection();
+    } else if (HandleMovementKey(event)) {
+        OfferPrimarySelection();
+    } else {
+        // Enter, Escape, Ctrl+C with nothing selected and the rest go to the window: in a
+        // message box Enter presses OK and Ctrl+C copies the whole message.
         event->ignore();
         return;
     }
@@ -176,10 +181,13 @@ void TMemoView::mousePressEvent(QMouseEvent* event) {
 
 void TMemoView::mouseMoveEvent(QMouseEvent* event) {
     if ((event->buttons() & Qt::LeftButton) == 0) return QWidget::mouseMoveEvent(event);
-    const QPoint point = event->position().toPoint();
-    if (point.y() < TextArea().top()) ScrollLines(-1);
-    if (point.y() > TextArea().bottom()) ScrollLines(1);
-    MoveCaret(HitTest(point), true);
+    FollowDrag(event->position().toPoint());
+}
+
+void TMemoView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    FAutoScroll.stop();
+    OfferPrimarySelection();
 }
 
 void TMemoView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -193,6 +201,7 @@ void TMemoView::mouseDoubleClickEvent(QMouseEvent* event) {
     while (from > line.Start && IsWordByte(text[from - 1])) --from;
     while (to < line.End && IsWordByte(text[to])) ++to;
     Select(from, to);
+    OfferPrimarySelection();
 }
 
 void TMemoView::wheelEvent(QWheelEvent* event) {
@@ -205,11 +214,14 @@ void TMemoView::wheelEvent(QWheelEvent* event) {
 
 void TMemoView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    RestartCaretBlink();
     update();
 }
 
 void TMemoView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    StopCaretBlink();
+    FAutoScroll.stop();
     update();
 }
 
