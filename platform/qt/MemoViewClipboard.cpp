@@ -11,7 +11,7 @@
 namespace polinom {
 namespace {
 
-const QString kPlainText = QStringLiteral("text/plain");
+QString PlainText() { return QStringLiteral("text/plain"); }
 
 // The primary selection, converted only when another program asks for it: a selection may hold
 // a whole 50 MB text, and it changes with every key that extends it.
@@ -20,12 +20,12 @@ public:
     TSelectionMimeData(const TMemoView& view, std::size_t from, std::size_t to) : FView(&view), FFrom(from), FTo(to) {}
 
     bool IsFrom(const TMemoView& view) const { return FView == &view; }
-    QStringList formats() const override { return {kPlainText}; }
-    bool hasFormat(const QString& mime_type) const override { return mime_type == kPlainText; }
+    QStringList formats() const override { return {PlainText()}; }
+    bool hasFormat(const QString& mime_type) const override { return mime_type == PlainText(); }
 
 protected:
     QVariant retrieveData(const QString& mime_type, QMetaType /*type*/) const override {
-        if (mime_type != kPlainText || FView == nullptr) return {};
+        if (mime_type != PlainText() || FView == nullptr) return {};
         return FView->ClipboardTextOf(FFrom, FTo);
     }
 
