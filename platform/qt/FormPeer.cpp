@@ -1,10 +1,33 @@
 #include "platform/qt/FormPeer.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
 #include "platform/CodePage1251.h"
 #include "platform/Forms.h"
 #include "platform/qt/QtFonts.h"
+#include "platform/qt/ScreenPlacement.h"
 
 namespace polinom {
+namespace {
+
+// The client area at client, moved onto the screen it is meant for when part of the window,
+// frame included, would be off that screen's free area. The frame is known once a window
+// manager has framed the window; before, the client area alone is kept inside.
+QRect KeptOnScreen(const QRect& client, const QWidget& window) {
+    const QScreen* screen = QGuiApplication::screenAt(client.center());
+    if (screen == nullptr) screen = window.screen();
+    if (screen == nullptr) return client;
+    const QMargins frame = window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
+    const QRect outer = client.marginsAdded(frame);
+    const QRect area = screen->availableGeometry();
+    const TScreenRect kept = KeepInside({outer.x(), outer.y(), outer.width(), outer.height()},
+                                        {area.x(), area.y(), area.width(), area.height()});
+    return QRect(kept.Left, kept.Top, kept.Width, kept.Height).marginsRemoved(frame);
+}
+
+}  // namespace
 
 QWidget* WidgetOf(const TWinControl& control) {
     const auto* peer = dynamic_cast<const TQtWidgetPeer*>(control.Peer());
@@ -20,12 +43,15 @@ TQtFormPeer::TQtFormPeer(TForm& form) : FForm(form), FWindow(std::make_unique<TF
 
 TQtFormPeer::~TQtFormPeer() = default;
 
-void TQtFormPeer::BoundsChanged() { FWindow->setGeometry(FForm.Left(), FForm.Top(), FForm.Width(), FForm.Height()); }
+void TQtFormPeer::BoundsChanged() {
+    FWindow->setGeometry(KeptOnScreen(QRect(FForm.Left(), FForm.Top(), FForm.Width(), FForm.Height()), *FWindow));
+}
 
 void TQtFormPeer::VisibleChanged() {
     if (FForm.Visible() == FWindow->isVisible()) return;
     FWindow->setVisible(FForm.Visible());
     if (FForm.Visible()) {
+        BoundsChanged();  // now with the frame, where the platform knows it already
         FWindow->raise();
         FWindow->activateWindow();
     }

@@ -1,10 +1,20 @@
 #include "platform/qt/FormWindow.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 
 #include "platform/Forms.h"
 
 namespace polinom {
+namespace {
+
+QPointer<TFormWindow> LastActiveForm;
+
+}  // namespace
+
+TFormWindow* TFormWindow::ActiveForm() {
+    return LastActiveForm != nullptr && LastActiveForm->isVisible() ? LastActiveForm.data() : nullptr;
+}
 
 TFormWindow::TFormWindow(TForm& form) : FForm(form) { setObjectName(QString::fromStdString(form.Name())); }
 
@@ -12,6 +22,11 @@ TFormWindow::TFormWindow(TForm& form) : FForm(form) { setObjectName(QString::fro
 void TFormWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     FForm.Close();
+}
+
+void TFormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) LastActiveForm = this;
 }
 
 }  // namespace polinom

@@ -2,8 +2,7 @@
 
 #include <qdrawutil.h>
 
-#include <QApplication>
-#include <QClipboard>
+#include <QEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -31,12 +30,13 @@ TMemoView::TMemoView(QWidget* parent) : QWidget(parent), FText(&kNoText) {
     UpdateMetrics();
 }
 
-TMemoView::~TMemoView() = default;
+TMemoView::~TMemoView() { SettlePrimarySelection(); }
 
 void TMemoView::SetText(const std::string* text) {
     FText = text != nullptr ? text : &kNoText;
     FLayout.SetText(FText);
     FTop = FCaret = FAnchor = 0;
+    FCaretAtCut = false;
     FDesiredX = -1;
     Scrolled();
 }
@@ -48,6 +48,7 @@ void TMemoView::TextChanged(std::size_t unchanged_prefix) {
     }
     FCaret = ValidPosition(std::min(FCaret, unchanged_prefix));
     FAnchor = ValidPosition(std::min(FAnchor, unchanged_prefix));
+    FCaretAtCut = false;
     Scrolled();
 }
 
@@ -121,11 +122,6 @@ std::string TMemoView::SelectedText() const {
     return Utf8FromCp1251(std::string_view(*FText).substr(SelectionStart(), SelectionEnd() - SelectionStart()));
 }
 
-void TMemoView::CopySelection() const {
-    if (SelectionStart() == SelectionEnd()) return;
-    QApplication::clipboard()->setText(QString::fromStdString(SelectedText()));
-}
-
 void TMemoView::Scrolled() {
     update();
     if (FScrollListener) FScrollListener();
@@ -170,6 +166,7 @@ void TMemoView::paintEvent(QPaintEvent* /*event*/) {
     const bool show_selection = hasFocus() && SelectionStart() != SelectionEnd();
     const std::string_view text = *FText;
     const auto width = static_cast<float>(area.width());
+    FCaretRect = QRect();
     int y = area.top();
     for (const TDisplayLine& line : LinesFromTop(VisibleLineCount())) {
         // Blanks hanging past the width are not drawn.
@@ -193,10 +190,11 @@ void TMemoView::paintEvent(QPaintEvent* /*event*/) {
         draw_run(line.Start, selected_from, false);
         draw_run(selected_from, selected_to, true);
         draw_run(selected_to, drawn_end, false);
-        const bool caret_here = FCaret >= line.Start && (FCaret < line.Next || line.Last);
-        if (hasFocus() && caret_here) {
+        if (hasFocus() && CaretIsOn(line)) {
             const auto x = static_cast<float>(area.left()) + wrap.WidthOf(line.Start, std::min(FCaret, line.End));
-            painter.fillRect(QRectF(x, y, 1, LineHeight()), text_color);
+            const QRectF caret(x, y, 1, LineHeight());
+            FCaretRect = caret.toAlignedRect();
+            if (FCaretShown) painter.fillRect(caret, text_color);
         }
         y += LineHeight();
     }

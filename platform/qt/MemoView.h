@@ -3,6 +3,7 @@
 // and scrolls by finding neighbouring lines from the ones it knows. No scroll bars of its own.
 #pragma once
 
+#include <QBasicTimer>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
@@ -45,6 +46,8 @@ public:
     void Select(std::size_t anchor, std::size_t caret);
     // The selection in UTF-8, line breaks kept as CR LF.
     std::string SelectedText() const;
+    // The text from from to to as the clipboard gets it, with LF line ends.
+    QString ClipboardTextOf(std::size_t from, std::size_t to) const;
     void CopySelection() const;
 
     // The display lines a paint would draw now, as drawn.
@@ -66,12 +69,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
+    // A caret position. The end of a display line the wrap cut is also the next line's start:
+    // AtCut says the caret stands at the end of the first, as End and a drag to the right put it.
+    struct TCaretPlace {
+        std::size_t Offset = 0;
+        bool AtCut = false;
+    };
+
     // The wrap at the view's present width and font. A hidden widget gets no resize or font
     // events until it shows, so both are checked here rather than trusted to events.
     TWrapLayout& Wrap();
@@ -79,14 +91,31 @@ private:
     int VisibleLineCount() const;
     void UpdateMetrics();
     void Scrolled();
-    void MoveCaret(std::size_t caret, bool extend_selection);
+    void MoveCaret(std::size_t caret, bool extend_selection) { MoveCaret(TCaretPlace{caret, false}, extend_selection); }
+    void MoveCaret(TCaretPlace place, bool extend_selection);
     void MoveCaretByLines(int count, bool extend_selection);
     void EnsureCaretVisible();
-    std::size_t HitTest(QPoint point);
+    // The start of the display line the caret is on.
+    std::size_t CaretLineStart();
+    bool CaretIsOn(const TDisplayLine& line) const;
+    TCaretPlace PlaceInLine(const TDisplayLine& line, float x) const;
+    TCaretPlace HitTest(QPoint point);
     std::size_t PreviousPosition(std::size_t offset) const;
     std::size_t NextPosition(std::size_t offset) const;
     std::size_t ValidPosition(std::size_t offset) const;
     bool HandleMovementKey(QKeyEvent* event);
+
+    void OfferPrimarySelection() const;
+    void SettlePrimarySelection() const;
+
+    // The caret shown at once, then blinking at the platform's rate while the view has focus.
+    void RestartCaretBlink();
+    void StopCaretBlink();
+    // A drag held past the top or bottom edge keeps scrolling on a timer, as in Qt's text boxes.
+    void FollowDrag(QPoint point);
+    void AutoScrollStep();
+    // How far point lies above (negative) or below (positive) the text area; 0 inside it.
+    int PastTextArea(QPoint point) const;
 
     const std::string* FText;
     TWrapLayout FLayout;
@@ -95,11 +124,17 @@ private:
     std::size_t FTop = 0;
     std::size_t FCaret = 0;
     std::size_t FAnchor = 0;
+    bool FCaretAtCut = false;
     float FDesiredX = -1;  // kept across moves up and down, as text boxes do
     int FWheelRemainder = 0;
     bool FFramed = false;
     int FPaintCount = 0;
     std::function<void()> FScrollListener;
+    QBasicTimer FCaretBlink;
+    bool FCaretShown = true;
+    QRect FCaretRect;  // where the last paint put the caret; empty when it was out of view
+    QBasicTimer FAutoScroll;
+    QPoint FDragPoint;
 };
 
 }  // namespace polinom

@@ -39,14 +39,30 @@ std::size_t TMemoView::ValidPosition(std::size_t offset) const {
     return offset;
 }
 
-void TMemoView::MoveCaret(std::size_t caret, bool extend_selection) {
-    FCaret = ValidPosition(caret);
+void TMemoView::MoveCaret(TCaretPlace place, bool extend_selection) {
+    FCaret = ValidPosition(place.Offset);
+    FCaretAtCut = place.AtCut && FCaret == place.Offset;
     if (!extend_selection) FAnchor = FCaret;
     EnsureCaretVisible();
+    RestartCaretBlink();
+}
+
+std::size_t TMemoView::CaretLineStart() {
+    return FCaretAtCut ? Wrap().PreviousStart(FCaret) : Wrap().StartOfLineContaining(FCaret);
+}
+
+bool TMemoView::CaretIsOn(const TDisplayLine& line) const {
+    if (FCaretAtCut) return TWrapLayout::IsCutEnd(line, FCaret);
+    return FCaret >= line.Start && (FCaret < line.Next || line.Last);
+}
+
+TMemoView::TCaretPlace TMemoView::PlaceInLine(const TDisplayLine& line, float x) const {
+    const std::size_t offset = FLayout.OffsetAt(line, x);
+    return {offset, TWrapLayout::IsCutEnd(line, offset)};
 }
 
 void TMemoView::MoveCaretByLines(int count, bool extend_selection) {
-    std::size_t start = Wrap().StartOfLineContaining(FCaret);
+    std::size_t start = CaretLineStart();
     if (FDesiredX < 0) FDesiredX = Wrap().WidthOf(start, FCaret);
     for (int i = 0; i < count; ++i) {
         const TDisplayLine line = Wrap().LineAt(start);
@@ -55,12 +71,12 @@ void TMemoView::MoveCaretByLines(int count, bool extend_selection) {
     }
     for (int i = 0; i > count && start > 0; --i) start = Wrap().PreviousStart(start);
     const float desired_x = FDesiredX;
-    MoveCaret(Wrap().OffsetAt(Wrap().LineAt(start), desired_x), extend_selection);
+    MoveCaret(PlaceInLine(Wrap().LineAt(start), desired_x), extend_selection);
     FDesiredX = desired_x;
 }
 
 void TMemoView::EnsureCaretVisible() {
-    const std::size_t caret_line = Wrap().StartOfLineContaining(FCaret);
+    const std::size_t caret_line = CaretLineStart();
     if (caret_line < FTop) {
         FTop = caret_line;
     } else {
@@ -78,12 +94,12 @@ void TMemoView::EnsureCaretVisible() {
     Scrolled();
 }
 
-std::size_t TMemoView::HitTest(QPoint point) {
+TMemoView::TCaretPlace TMemoView::HitTest(QPoint point) {
     const QRect area = TextArea();
     const std::vector<TDisplayLine> lines = LinesFromTop(VisibleLineCount());
     const int row = std::clamp((point.y() - area.top()) / LineHeight(), 0, static_cast<int>(lines.size()) - 1);
-    if (point.y() < area.top()) return lines.front().Start;
-    return Wrap().OffsetAt(lines[static_cast<std::size_t>(row)], static_cast<float>(point.x() - area.left()));
+    if (point.y() < area.top()) return {lines.front().Start, false};
+    return PlaceInLine(lines[static_cast<std::size_t>(row)], static_cast<float>(point.x() - area.left()));
 }
 
 bool TMemoView::HandleMovementKey(QKeyEvent* event) {
@@ -117,11 +133,10 @@ bool TMemoView::HandleMovementKey(QKeyEvent* event) {
              MoveCaretByLines(-page, extend);
          }},
         {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine,
-         [this](bool extend) { MoveCaret(Wrap().StartOfLineContaining(FCaret), extend); }},
+         [this](bool extend) { MoveCaret(CaretLineStart(), extend); }},
         {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine,
          [this](bool extend) {
-             const TDisplayLine line = Wrap().LineAt(Wrap().StartOfLineContaining(FCaret));
-             MoveCaret(Wrap().OffsetAt(line, std::numeric_limits<float>::max()), extend);
+             MoveCaret(PlaceInLine(Wrap().LineAt(CaretLineStart()), std::numeric_limits<float>::max()), extend);
          }},
         {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument,
          [this](bool extend) { MoveCaret(0, extend); }},
@@ -142,12 +157,16 @@ bool TMemoView::HandleMovementKey(QKeyEvent* event) {
 }
 
 void TMemoView::keyPressEvent(QKeyEvent* event) {
-    if (event == QKeySequence::Copy) {
+    if (event == QKeySequence::Copy && SelectionStart() != SelectionEnd()) {
         CopySelection();
     } else if (event == QKeySequence::SelectAll) {
         Select(0, FText->size());
-    } else if (!HandleMovementKey(event)) {
-        // Enter, Escape and the rest go to the window: in a message box Enter presses OK.
+        OfferPrimarySelection();
+    } else if (HandleMovementKey(event)) {
+        OfferPrimarySelection();
+    } else {
+        // Enter, Escape, Ctrl+C with nothing selected and the rest go to the window: in a
+        // message box Enter presses OK and Ctrl+C copies the whole message.
         event->ignore();
         return;
     }
@@ -162,16 +181,19 @@ void TMemoView::mousePressEvent(QMouseEvent* event) {
 
 void TMemoView::mouseMoveEvent(QMouseEvent* event) {
     if ((event->buttons() & Qt::LeftButton) == 0) return QWidget::mouseMoveEvent(event);
-    const QPoint point = event->position().toPoint();
-    if (point.y() < TextArea().top()) ScrollLines(-1);
-    if (point.y() > TextArea().bottom()) ScrollLines(1);
-    MoveCaret(HitTest(point), true);
+    FollowDrag(event->position().toPoint());
+}
+
+void TMemoView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    FAutoScroll.stop();
+    OfferPrimarySelection();
 }
 
 void TMemoView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
     const std::string& text = *FText;
-    const std::size_t hit = HitTest(event->position().toPoint());
+    const std::size_t hit = HitTest(event->position().toPoint()).Offset;
     std::size_t from = hit;
     std::size_t to = hit;
     // A word is bounded by its line, so the search stays within what is in view.
@@ -179,6 +201,7 @@ void TMemoView::mouseDoubleClickEvent(QMouseEvent* event) {
     while (from > line.Start && IsWordByte(text[from - 1])) --from;
     while (to < line.End && IsWordByte(text[to])) ++to;
     Select(from, to);
+    OfferPrimarySelection();
 }
 
 void TMemoView::wheelEvent(QWheelEvent* event) {
@@ -191,11 +214,14 @@ void TMemoView::wheelEvent(QWheelEvent* event) {
 
 void TMemoView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    RestartCaretBlink();
     update();
 }
 
 void TMemoView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    StopCaretBlink();
+    FAutoScroll.stop();
     update();
 }
 

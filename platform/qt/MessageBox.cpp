@@ -1,9 +1,12 @@
 #include "platform/qt/MessageBox.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -13,6 +16,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/qt/ClipboardText.h"
 #include "platform/qt/MemoView.h"
 
 namespace polinom {
@@ -154,6 +158,14 @@ void TMessageBox::LinkScrollBar() {
         }
         FScrollBar->setSliderPosition(position());
     });
+}
+
+// Ctrl+C that no selection in the text took copies the whole message, as QMessageBox copies its
+// content: the message alone, which is what a person pastes elsewhere.
+void TMessageBox::keyPressEvent(QKeyEvent* event) {
+    if (event != QKeySequence::Copy) return QDialog::keyPressEvent(event);
+    QApplication::clipboard()->setText(ClipboardText(FMessage));
+    event->accept();
 }
 
 }  // namespace polinom

@@ -26,6 +26,9 @@ public:
     // Null when the whole text is in view.
     QScrollBar* ScrollBar() const { return FScrollBar; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void FitToText();
     void LinkScrollBar();

@@ -116,7 +116,8 @@ float TWrapLayout::WidthOf(std::size_t from, std::size_t to) const {
 }
 
 std::size_t TWrapLayout::OffsetAt(const TDisplayLine& line, float x) const {
-    const std::size_t limit = !line.Last && line.End == line.Next && line.End > line.Start ? line.End - 1 : line.End;
+    const bool hanging_blank = IsCutEnd(line, line.End) && line.End > line.Start && (*FText)[line.End - 1] == ' ';
+    const std::size_t limit = hanging_blank ? line.End - 1 : line.End;
     float left = 0;
     for (std::size_t at = line.Start; at < limit; ++at) {
         const float advance = FAdvances[static_cast<unsigned char>((*FText)[at])];

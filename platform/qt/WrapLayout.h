@@ -46,9 +46,13 @@ public:
 
     float Advance(unsigned char byte) const { return FAdvances[byte]; }
     float WidthOf(std::size_t from, std::size_t to) const;
-    // The offset in line nearest to x. On a line that the wrap cut, its end belongs to the next
-    // line, so the offset stays before it.
+    // The offset in line nearest to x. On a line the wrap cut at a blank, the offset stays
+    // before the last blank hanging at its end, as in Qt's text boxes.
     std::size_t OffsetAt(const TDisplayLine& line, float x) const;
+    // Whether offset is the end of a line the wrap cut, which is also the next line's start.
+    static bool IsCutEnd(const TDisplayLine& line, std::size_t offset) {
+        return !line.Last && line.End == line.Next && offset == line.End;
+    }
 
     // Display-line starts remembered so far; tests use it to see that work stays local.
     std::size_t CheckpointCount() const { return FStarts.size(); }

@@ -2,6 +2,8 @@
 // texts far larger than what it shows.
 #include <QClipboard>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -48,11 +50,16 @@ struct TSelectionCase {
     const char* Selected;  // UTF-8
 };
 
-TEST_F(MemoViewTest, KeyboardSelectionCopiesAsUtf8WithCrLf) {
+QString WithLf(const char* utf8) { return QString::fromUtf8(utf8).replace("\r\n", "\n"); }
+
+const char* const kResult = "Полином 1: 1+2*(x^1)\r\n\r\nРезультат:  3\r\n";
+
+// The memo's text keeps CR LF; what the clipboard gets has LF.
+TEST_F(MemoViewTest, KeyboardSelectionCopiesAsUtf8WithLf) {
     const TSelectionCase cases[] = {
         {"Shift+Right selects characters", {QKeySequence("Shift+Right"), QKeySequence("Shift+Right")}, "По"},
         {"Shift+End selects to the end of the line", {QKeySequence("Shift+End")}, "Полином 1: 1+2*(x^1)"},
-        {"a line break is one step and copies as CR LF",
+        {"a line break is one step and copies as LF",
          {QKeySequence("End"), QKeySequence("Shift+Right"), QKeySequence("Shift+Right")},
          "\r\n\r\n"},
         {"Shift+Down reaches the same place a line further",
@@ -61,17 +68,16 @@ TEST_F(MemoViewTest, KeyboardSelectionCopiesAsUtf8WithCrLf) {
         {"Shift+Left after Shift+Right gives the selection back",
          {QKeySequence("Shift+Right"), QKeySequence("Shift+Left")},
          ""},
-        {"Ctrl+A selects everything", {QKeySequence::SelectAll}, "Полином 1: 1+2*(x^1)\r\n\r\nРезультат:  3\r\n"},
+        {"Ctrl+A selects everything", {QKeySequence::SelectAll}, kResult},
     };
     for (const TSelectionCase& row : cases) {
         SCOPED_TRACE(row.Name);
-        SetText("Полином 1: 1+2*(x^1)\r\n\r\nРезультат:  3\r\n");
+        SetText(kResult);
         QApplication::clipboard()->setText("before");
         for (const QKeySequence& keys : row.Keys) Keys(keys);
         Keys(QKeySequence::Copy);
         EXPECT_EQ(FView.SelectedText(), row.Selected);
-        EXPECT_EQ(QApplication::clipboard()->text(),
-                  *row.Selected != '\0' ? QString::fromUtf8(row.Selected) : "before");
+        EXPECT_EQ(QApplication::clipboard()->text(), *row.Selected != '\0' ? WithLf(row.Selected) : "before");
     }
 }
 
@@ -86,6 +92,81 @@ TEST_F(MemoViewTest, MouseDragAndDoubleClickSelect) {
 
     QTest::mouseDClick(&FView, Qt::LeftButton, {}, area.topLeft() + QPoint(10, 2));
     EXPECT_EQ(FView.SelectedText(), "Полином");
+}
+
+// X11's primary selection, which a middle click pastes. Qt's offscreen platform has none: these
+// checks run in a private X server (x11_clipboard_test.sh).
+TEST_F(MemoViewTest, SelectingSetsThePrimarySelection) {
+    QClipboard* clipboard = QApplication::clipboard();
+    if (!clipboard->supportsSelection()) GTEST_SKIP() << "no primary selection on this platform";
+    const QString kBefore = "before";
+    const struct {
+        const char* Name;
+        std::function<void()> Select;
+        QString Primary;
+    } cases[] = {
+        {"keys that select", [this] { Keys(QKeySequence("Shift+Down")); }, WithLf("Полином 1: 1+2*(x^1)\r\n")},
+        {"giving the selection back keeps it",
+         [this] {
+             Keys(QKeySequence("Shift+Right"));
+             Keys(QKeySequence("Shift+Left"));
+         },
+         "П"},
+        {"moving without Shift selects nothing", [this] { Keys(QKeySequence("End")); }, kBefore},
+        {"Ctrl+A", [this] { Keys(QKeySequence::SelectAll); }, WithLf(kResult)},
+        {"a drag, once released",
+         [this] {
+             const QRect area = FView.TextArea();
+             QTest::mousePress(&FView, Qt::LeftButton, {}, area.topLeft() + QPoint(1, 2));
+             QTest::mouseMove(&FView, area.topLeft() + QPoint(area.width(), FView.LineHeight() * 5 / 2));
+             QTest::mouseRelease(&FView, Qt::LeftButton, {},
+                                 area.topLeft() + QPoint(area.width(), FView.LineHeight() * 5 / 2));
+         },
+         WithLf(kResult).chopped(1)},
+        {"a double click",
+         [this] { QTest::mouseDClick(&FView, Qt::LeftButton, {}, FView.TextArea().topLeft() + QPoint(10, 2)); },
+         "Полином"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        SetText(kResult);
+        clipboard->setText(kBefore, QClipboard::Selection);
+        row.Select();
+        EXPECT_EQ(clipboard->text(QClipboard::Selection).toStdString(), row.Primary.toStdString());
+    }
+
+    // The selection is read when another program pastes it: a view that goes leaves a copy.
+    const std::string text = Cp1251("Результат:  5+7*(x^1)\r\n");
+    {
+        TMemoView view;
+        view.SetText(&text);
+        QTest::keySequence(&view, QKeySequence::SelectAll);
+    }
+    EXPECT_EQ(clipboard->text(QClipboard::Selection).toStdString(), "Результат:  5+7*(x^1)\n");
+}
+
+TEST_F(MemoViewTest, ADragHeldPastAnEdgeKeepsScrollingUntilReleased) {
+    SetText(Lines(100));
+    const QRect area = FView.TextArea();
+    const QPoint below(area.left() + 20, area.bottom() + 30);
+    QTest::mousePress(&FView, Qt::LeftButton, {}, area.topLeft() + QPoint(1, 2));
+    QTest::mouseMove(&FView, below);
+    // No further events: only a timer can take the view this far.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FView.TopOffset() >= FText.find("line 20"); }, 5000))
+        << "stopped at " << FView.VisibleLines().front().toStdString();
+    QTest::mouseRelease(&FView, Qt::LeftButton, {}, below);
+    EXPECT_TRUE(FView.SelectedText().starts_with("line 0\r\nline 1\r\n"));
+    EXPECT_GE(FView.SelectionEnd(), FView.TopOffset()) << "the selection did not follow the scrolling";
+    const std::size_t released_at = FView.TopOffset();
+    QTest::qWait(100);
+    EXPECT_EQ(FView.TopOffset(), released_at) << "went on scrolling after the release";
+
+    const QPoint above(area.left() + 20, area.top() - 30);
+    QTest::mousePress(&FView, Qt::LeftButton, {}, area.center());
+    QTest::mouseMove(&FView, above);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FView.TopOffset() == 0; }, 5000));
+    QTest::mouseRelease(&FView, Qt::LeftButton, {}, above);
+    EXPECT_EQ(FView.SelectionStart(), 0U);
 }
 
 TEST_F(MemoViewTest, KeysAndWheelScrollWithinTheText) {
@@ -113,10 +194,16 @@ TEST_F(MemoViewTest, KeysAndWheelScrollWithinTheText) {
     EXPECT_EQ(top_line(), "line 0");
 }
 
-TEST_F(MemoViewTest, WrapsAtItsWidthAfterTerms) {
+// One result line of 40 terms, which wraps after the ")" of a term at the test's width.
+std::string TermLine() {
     std::string line = "Полином 1: 1";
     for (int power = 1; power <= 40; ++power)
         line += "+" + std::to_string(power * 37) + "*(x^" + std::to_string(power) + ")";
+    return line;
+}
+
+TEST_F(MemoViewTest, WrapsAtItsWidthAfterTerms) {
+    const std::string line = TermLine();
     SetText(line);
     const QFontMetricsF metrics(FView.DrawingFont().Font());
     const QStringList shown = FView.VisibleLines();
@@ -133,6 +220,46 @@ TEST_F(MemoViewTest, WrapsAtItsWidthAfterTerms) {
 
     FView.resize(FView.SizeForText(400, 6));
     EXPECT_GT(FView.VisibleLines()[0].size(), shown[0].size() + 10);
+}
+
+// The end of a wrapped display line is also the next one's start: End and a drag to the right
+// edge stop after the line's ")" and keep the caret on that line.
+TEST_F(MemoViewTest, EndAndADragToTheRightEdgeReachTheEndOfAWrappedLine) {
+    SetText(TermLine());
+    const QStringList shown = FView.VisibleLines();
+    ASSERT_TRUE(shown[0].endsWith(')') && shown[1].endsWith(')'));
+    const struct {
+        const char* Name;
+        std::vector<QKeySequence> Keys;
+        QString Selected;
+    } cases[] = {
+        {"Shift+End selects the whole display line", {QKeySequence("Shift+End")}, shown[0]},
+        {"Home after End goes back to the start of the same line",
+         {QKeySequence("End"), QKeySequence("Shift+Home")},
+         shown[0]},
+        {"End again stays where it is",
+         {QKeySequence("End"), QKeySequence("End"), QKeySequence("Shift+Home")},
+         shown[0]},
+        {"Shift+End on the next display line",
+         {QKeySequence("Down"), QKeySequence("Home"), QKeySequence("Shift+End")},
+         shown[1]},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        Keys(QKeySequence::MoveToStartOfDocument);
+        for (const QKeySequence& keys : row.Keys) Keys(keys);
+        EXPECT_EQ(FView.SelectedText(), row.Selected.toStdString());
+    }
+
+    const QRect area = FView.TextArea();
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE("a drag to the right edge of display line " + std::to_string(row));
+        const int y = area.top() + FView.LineHeight() * row + FView.LineHeight() / 2;
+        QTest::mousePress(&FView, Qt::LeftButton, {}, QPoint(area.left(), y));
+        QTest::mouseMove(&FView, QPoint(area.right(), y));
+        QTest::mouseRelease(&FView, Qt::LeftButton, {}, QPoint(area.right(), y));
+        EXPECT_EQ(FView.SelectedText(), shown[row].toStdString());
+    }
 }
 
 TEST_F(MemoViewTest, AHugeTextCostsWhatIsInView) {
@@ -172,6 +299,41 @@ TEST_F(MemoViewTest, AChangeAboveTheViewMovesItToALineStartBeforeTheChange) {
     FView.TextChanged(changed_at);
     EXPECT_EQ(FView.VisibleLines().front(), "changed");
     EXPECT_EQ(FView.Caret(), changed_at);
+}
+
+// Qt's read-only text boxes that take the keyboard show a blinking caret; so does the view.
+TEST_F(MemoViewTest, TheCaretBlinksAtThePlatformsFlashTimeWhileTheViewHasFocus) {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int flash_time = hints->cursorFlashTime();
+    SetText("");
+    FView.show();
+    FView.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&FView));
+    FView.setFocus();
+    ASSERT_TRUE(FView.hasFocus());
+    // The caret of an empty text stands at the text area's left edge.
+    const auto caret_drawn = [this] {
+        const QImage image = FView.grab().toImage();
+        return qGray(image.pixel(FView.TextArea().left(), FView.TextArea().top() + FView.LineHeight() / 2)) < 128;
+    };
+
+    hints->setCursorFlashTime(100);
+    Keys(QKeySequence::MoveToEndOfDocument);  // a move shows the caret and starts the blink anew
+    EXPECT_TRUE(caret_drawn());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !caret_drawn(); }, 2000)) << "the caret never went out";
+    EXPECT_TRUE(QTest::qWaitFor(caret_drawn, 2000)) << "the caret never came back";
+
+    hints->setCursorFlashTime(0);
+    Keys(QKeySequence::MoveToEndOfDocument);
+    for (int look = 0; look < 15; ++look) {
+        QTest::qWait(20);
+        ASSERT_TRUE(caret_drawn()) << "a flash time of 0 is a caret that does not blink";
+    }
+
+    hints->setCursorFlashTime(flash_time);
+    FView.clearFocus();
+    EXPECT_FALSE(caret_drawn()) << "a caret without focus";
+    FView.close();
 }
 
 TEST_F(MemoViewTest, PaintsOnlyWhenShownAndDrawsText) {

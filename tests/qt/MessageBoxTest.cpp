@@ -1,5 +1,6 @@
 // ShowMessage on the Qt window system: a modal box titled "Polinom" with the text and one OK
 // button, that Enter closes and that fits the screen whatever the text.
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QPushButton>
@@ -55,6 +56,27 @@ TEST_F(MessageBoxTest, ALineBreakAtTheEndAddsNoEmptyLine) {
 
 TEST_F(MessageBoxTest, AnEmptyMessageIsABoxWithOnlyTheButton) {
     ShowAndInspect("", [](TMessageBox& box) { EXPECT_EQ(box.View()->VisibleLines(), QStringList{QString()}); });
+}
+
+// Qt's message boxes copy their content on Ctrl+C wherever the focus is; ours copies the
+// message, unless a part of it is selected.
+TEST_F(MessageBoxTest, CtrlCCopiesTheMessageWithLfUnlessPartOfItIsSelected) {
+    ShowAndInspect("1,2,3\r\n4,5,6\r\n", [](TMessageBox& box) {
+        QClipboard* clipboard = QApplication::clipboard();
+        clipboard->setText("before");
+        ASSERT_EQ(box.focusWidget(), box.OkButton());
+        QTest::keySequence(box.OkButton(), QKeySequence::Copy);
+        EXPECT_EQ(clipboard->text(), "1,2,3\n4,5,6\n");
+
+        TMemoView& view = *box.View();
+        view.setFocus();
+        view.Select(7, 12);
+        QTest::keySequence(&view, QKeySequence::Copy);
+        EXPECT_EQ(clipboard->text(), "4,5,6");
+        view.Select(0, 0);
+        QTest::keySequence(&view, QKeySequence::Copy);
+        EXPECT_EQ(clipboard->text(), "1,2,3\n4,5,6\n");
+    });
 }
 
 struct TLongMessage {

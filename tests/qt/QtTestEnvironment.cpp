@@ -22,7 +22,9 @@ void QuietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context, c
 class TQtTestEnvironment : public testing::Environment {
 public:
     void SetUp() override {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // The screen the program is laid out for, unless a run names another platform.
+        const char* platform = std::getenv("POLINOM_TEST_PLATFORM");
+        setenv("QT_QPA_PLATFORM", platform != nullptr ? platform : "offscreen:configfile=" POLINOM_OFFSCREEN_SCREEN, 1);
         DefaultMessageHandler = qInstallMessageHandler(QuietOffscreenWarnings);
         FWindowSystem = std::make_unique<polinom::TQtWindowSystem>();
     }

@@ -2,12 +2,15 @@
 // message boxes answered as a person would.
 #include <QDir>
 #include <QImage>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <optional>
 
 #include "platform/Dialogs.h"
 #include "platform/qt/FormPeer.h"
 #include "platform/qt/MemoPeer.h"
+#include "platform/qt/MessageBox.h"
 #include "ModalBoxAnswerer.h"
 #include "QtTest.h"
 #include "platform/StringList.h"
@@ -79,6 +82,24 @@ TEST_F(StartUpTest, Form1Is870By640CaptionedForm1InTheFormsFontAndColour) {
     Form1->Close();
 }
 
+// Run a second time at twice the scale, where the screen is 640x512 to the program.
+TEST_F(StartUpTest, Form1StaysOnItsScreen) {
+    Form1->Show();
+    const QWidget* window = WidgetOf(*Form1);
+    const QRect stored(192, 114, 870, 640);
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QSize frame_size = frame.size() - window->geometry().size();
+    EXPECT_TRUE(area.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                      << frame.height();
+    if (area.contains(stored.marginsAdded(window->windowHandle()->frameMargins()))) {
+        EXPECT_EQ(window->geometry(), stored) << "moved though it fitted";
+    } else {
+        EXPECT_EQ(frame.size(), (stored.size() + frame_size).boundedTo(area.size())) << "smaller than fits";
+    }
+    Form1->Close();
+}
+
 TEST_F(StartUpTest, AssigningPolinomsShowsTheResultInTheMemoView) {
     Form1->Show();
     TStringList lines;
@@ -113,6 +134,31 @@ TEST_F(StartUpTest, AssigningPolinomsShowsTheResultInTheMemoView) {
         for (int x = first_line.left(); x <= first_line.right(); ++x) dark_pixels += qGray(shot.pixel(x, y)) < 128;
     }
     EXPECT_GT(dark_pixels, 100);
+    Form1->Close();
+}
+
+// After a box closes no window is active for a moment: the next box must not take that for a
+// reason to move to the screen's centre.
+TEST_F(StartUpTest, EveryBoxOfAnAssignmentIsCentredOverTheForm) {
+    Form1->Show();
+    QWidget* form = WidgetOf(*Form1);
+    std::vector<QWidget*> owners;
+    std::vector<QPoint> centres;
+    FAnswerer.SetInspector([&owners, &centres](TMessageBox& box) {
+        owners.push_back(box.parentWidget());
+        centres.push_back(box.geometry().center());
+    });
+    TStringList lines;
+    lines.Add("1,2,3");
+    lines.Add("4,5,6");
+    Form1->Polinom1->SetPolinoms(&lines);
+    ASSERT_EQ(owners.size(), 5U);
+    for (std::size_t box = 0; box < owners.size(); ++box) {
+        SCOPED_TRACE("box " + std::to_string(box + 1));
+        EXPECT_EQ(owners[box], form);
+        // Boxes of one or two lines differ in height by a line: their centres by half of one.
+        EXPECT_LE((centres[box] - form->geometry().center()).manhattanLength(), MemoView().LineHeight());
+    }
     Form1->Close();
 }
 

@@ -1,0 +1,27 @@
+#include "platform/qt/ScreenPlacement.h"
+
+#include <algorithm>
+
+namespace polinom {
+namespace {
+
+struct TSpan {
+    int Start;
+    int Length;
+};
+
+TSpan SpanInside(TSpan span, TSpan available) {
+    const int length = std::min(span.Length, available.Length);
+    const int start = std::clamp(span.Start, available.Start, available.Start + available.Length - length);
+    return {start, length};
+}
+
+}  // namespace
+
+TScreenRect KeepInside(const TScreenRect& frame, const TScreenRect& available) {
+    const TSpan x = SpanInside({frame.Left, frame.Width}, {available.Left, available.Width});
+    const TSpan y = SpanInside({frame.Top, frame.Height}, {available.Top, available.Height});
+    return {x.Start, y.Start, x.Length, y.Length};
+}
+
+}  // namespace polinom
