@@ -29,6 +29,7 @@ TMemoView::TMemoView(QWidget* parent) : QWidget(parent), FText(&kNoText) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     FLayout.SetText(FText);
     UpdateMetrics();
+    InstallMemoViewAccessibility();
 }
 
 TMemoView::~TMemoView() = default;
@@ -38,11 +39,13 @@ void TMemoView::SetText(const std::string* text) {
     FLayout.SetText(FText);
     FTop = FCaret = FAnchor = 0;
     FDesiredX = -1;
+    FAnnouncer.TextChanged(0);
     Scrolled();
 }
 
 void TMemoView::TextChanged(std::size_t unchanged_prefix) {
     FLayout.TextChanged(unchanged_prefix);
+    FAnnouncer.TextChanged(unchanged_prefix);
     if (!FLayout.StillStartsLine(FTop, unchanged_prefix)) {
         FTop = unchanged_prefix == 0 ? 0 : FLayout.StartOfLineContaining(std::min(FTop, unchanged_prefix));
     }
@@ -128,6 +131,7 @@ void TMemoView::CopySelection() const {
 
 void TMemoView::Scrolled() {
     update();
+    FAnnouncer.Announce(*this);
     if (FScrollListener) FScrollListener();
 }
 

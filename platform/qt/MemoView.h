@@ -13,9 +13,15 @@
 #include <vector>
 
 #include "platform/qt/CodePageFont.h"
+#include "platform/qt/MemoViewAccessible.h"
 #include "platform/qt/WrapLayout.h"
 
+class QMenu;
+
 namespace polinom {
+
+// What a double click selects is a run of these.
+bool IsWordByte(char c);
 
 class TMemoView : public QWidget {
 public:
@@ -58,6 +64,14 @@ public:
     const TCodePageFont& DrawingFont() const { return *FFont; }
     TWrapLayout& Layout() { return Wrap(); }
     int PaintCount() const { return FPaintCount; }
+    const std::string& Text() const { return *FText; }
+
+    // A message's view reads to a screen reader as a label named by its text, a memo's as a
+    // text area named by its component.
+    void SetAccessibleAsLabel(bool label) { FAccessibleAsLabel = label; }
+    bool AccessibleAsLabel() const { return FAccessibleAsLabel; }
+    // The right-click menu of Qt's read-only text boxes: Copy and Select All.
+    std::unique_ptr<QMenu> CreateStandardContextMenu();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,8 +84,11 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    friend class TMemoViewAccessible;
+
     // The wrap at the view's present width and font. A hidden widget gets no resize or font
     // events until it shows, so both are checked here rather than trusted to events.
     TWrapLayout& Wrap();
@@ -100,6 +117,8 @@ private:
     bool FFramed = false;
     int FPaintCount = 0;
     std::function<void()> FScrollListener;
+    bool FAccessibleAsLabel = false;
+    TMemoViewAnnouncer FAnnouncer;
 };
 
 }  // namespace polinom

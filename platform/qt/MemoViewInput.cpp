@@ -12,11 +12,8 @@
 #include "platform/qt/MemoView.h"
 
 namespace polinom {
-namespace {
 
 bool IsWordByte(char c) { return c != ' ' && c != '\r' && c != '\n' && c != ',' && c != ';' && c != '\t'; }
-
-}  // namespace
 
 std::size_t TMemoView::PreviousPosition(std::size_t offset) const {
     if (offset == 0) return 0;

@@ -47,6 +47,7 @@ TMessageBox::TMessageBox(const AnsiString& text, QWidget* parent)
     FView->setBackgroundRole(QPalette::Window);
     FView->setForegroundRole(QPalette::WindowText);
     FView->SetText(&FMessage);
+    FView->SetAccessibleAsLabel(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->setCenterButtons(true);
