@@ -39,7 +39,7 @@ void Send(QAccessibleEvent& event) {
     if (Listener()) {
         Listener()(event);
     } else {
-        Send(event);
+        QAccessible::updateAccessibility(&event);
     }
 }
 
