@@ -22,7 +22,7 @@ xvfb_pid='' openbox_pid='' program_pid='' dbus_pid=''
 end_tree() {
     local child
     for child in $(pgrep -P "$1" 2>/dev/null); do end_tree "$child"; done
-    kill "$1" 2>/dev/null
+    kill "$1" 2>/dev/null || true
 }
 
 cleanup() {
@@ -35,6 +35,8 @@ cleanup() {
     [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
 }
 trap cleanup EXIT
+# A command that fails where no check expects it ends the test with its line, not silently.
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
 fail() {
     echo "FAIL: $*" >&2
