@@ -51,8 +51,12 @@ int ToInt(std::size_t offset) {
 
 class TMemoViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit TMemoViewAccessible(TMemoView* view)
-        : QAccessibleWidget(view, view->AccessibleAsLabel() ? QAccessible::StaticText : QAccessible::EditableText) {}
+    explicit TMemoViewAccessible(TMemoView* view) : QAccessibleWidget(view, QAccessible::EditableText) {}
+
+    // Asked each time: the interface may be made before the view is told it shows a message.
+    QAccessible::Role role() const override {
+        return View().AccessibleAsLabel() ? QAccessible::StaticText : QAccessible::EditableText;
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);

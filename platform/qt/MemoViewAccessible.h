@@ -37,7 +37,7 @@ public:
     static void SetListener(std::function<void(QAccessibleEvent&)> listener);
 
     // A changed part longer than this is not sent as text (see Announce).
-    static constexpr std::size_t kAnnouncedTextLimit = 64 * 1024;
+    static constexpr std::size_t kAnnouncedTextLimit = std::size_t{64} * 1024;
 
 private:
     std::size_t FSize = 0;

@@ -46,8 +46,8 @@ TMessageBox::TMessageBox(const AnsiString& text, QWidget* parent)
     FView->setObjectName(QStringLiteral("MessageText"));
     FView->setBackgroundRole(QPalette::Window);
     FView->setForegroundRole(QPalette::WindowText);
-    FView->SetText(&FMessage);
     FView->SetAccessibleAsLabel(true);
+    FView->SetText(&FMessage);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->setCenterButtons(true);

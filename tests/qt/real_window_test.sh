@@ -135,7 +135,11 @@ for box in 1 2 3 4 5; do
     new_window=''
     wait_until 15 find_new_window "$box_title" "$seen" || fail "message box $box did not appear"
     seen+=" $new_window"
-    if ((box == 1)); then atspi box Constustor || fail "a screen reader does not read the first box as \"Constustor\""; fi
+    # The first box opens as the accessibility bridge starts, the second once it runs.
+    case $box in
+        1) atspi box Constustor || fail "a screen reader does not read the first box as \"Constustor\"" ;;
+        2) atspi box Addition || fail "a screen reader does not read the second box as \"Addition\"" ;;
+    esac
     press_enter_on "$new_window" || fail "Enter did not close message box $box"
 done
 
