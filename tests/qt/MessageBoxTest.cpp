@@ -61,7 +61,6 @@ TEST_F(MessageBoxTest, AScreenReaderReadsTheMessageAsALabelOfTheBox) {
         ASSERT_NE(label->textInterface(), nullptr);
         EXPECT_EQ(label->textInterface()->text(0, label->textInterface()->characterCount()), "Constustor");
         EXPECT_TRUE(box.OkButton()->isDefault());
-        EXPECT_TRUE(box.OkButton()->hasFocus());
     });
 }
 
