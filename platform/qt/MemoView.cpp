@@ -28,6 +28,7 @@ TMemoView::TMemoView(QWidget* parent) : QWidget(parent), FText(&kNoText) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     FLayout.SetText(FText);
     UpdateMetrics();
+    InstallMemoViewAccessibility();
 }
 
 TMemoView::~TMemoView() { SettlePrimarySelection(); }
@@ -38,11 +39,13 @@ void TMemoView::SetText(const std::string* text) {
     FTop = FCaret = FAnchor = 0;
     FCaretAtCut = false;
     FDesiredX = -1;
+    FAnnouncer.TextChanged(0);
     Scrolled();
 }
 
 void TMemoView::TextChanged(std::size_t unchanged_prefix) {
     FLayout.TextChanged(unchanged_prefix);
+    FAnnouncer.TextChanged(unchanged_prefix);
     if (!FLayout.StillStartsLine(FTop, unchanged_prefix)) {
         FTop = unchanged_prefix == 0 ? 0 : FLayout.StartOfLineContaining(std::min(FTop, unchanged_prefix));
     }
@@ -124,6 +127,7 @@ std::string TMemoView::SelectedText() const {
 
 void TMemoView::Scrolled() {
     update();
+    FAnnouncer.Announce(*this);
     if (FScrollListener) FScrollListener();
 }
 

@@ -14,9 +14,15 @@
 #include <vector>
 
 #include "platform/qt/CodePageFont.h"
+#include "platform/qt/MemoViewAccessible.h"
 #include "platform/qt/WrapLayout.h"
 
+class QMenu;
+
 namespace polinom {
+
+// What a double click selects is a run of these.
+bool IsWordByte(char c);
 
 class TMemoView : public QWidget {
 public:
@@ -44,6 +50,8 @@ public:
     std::size_t Caret() const { return FCaret; }
     // Selects from anchor to caret and scrolls the caret into view.
     void Select(std::size_t anchor, std::size_t caret);
+    // Selects the whole text and offers it as the primary selection, as Ctrl+A does.
+    void SelectAll();
     // The selection in UTF-8, line breaks kept as CR LF.
     std::string SelectedText() const;
     // The text from from to to as the clipboard gets it, with LF line ends.
@@ -61,6 +69,14 @@ public:
     const TCodePageFont& DrawingFont() const { return *FFont; }
     TWrapLayout& Layout() { return Wrap(); }
     int PaintCount() const { return FPaintCount; }
+    const std::string& Text() const { return *FText; }
+
+    // A message's view reads to a screen reader as a label named by its text, a memo's as a
+    // text area named by its component.
+    void SetAccessibleAsLabel(bool label) { FAccessibleAsLabel = label; }
+    bool AccessibleAsLabel() const { return FAccessibleAsLabel; }
+    // The right-click menu of Qt's read-only text boxes: Copy and Select All.
+    std::unique_ptr<QMenu> CreateStandardContextMenu();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -75,8 +91,11 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    friend class TMemoViewAccessible;
+
     // A caret position. The end of a display line the wrap cut is also the next line's start:
     // AtCut says the caret stands at the end of the first, as End and a drag to the right put it.
     struct TCaretPlace {
@@ -135,6 +154,8 @@ private:
     QRect FCaretRect;  // where the last paint put the caret; empty when it was out of view
     QBasicTimer FAutoScroll;
     QPoint FDragPoint;
+    bool FAccessibleAsLabel = false;
+    TMemoViewAnnouncer FAnnouncer;
 };
 
 }  // namespace polinom

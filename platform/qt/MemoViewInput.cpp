@@ -12,11 +12,8 @@
 #include "platform/qt/MemoView.h"
 
 namespace polinom {
-namespace {
 
 bool IsWordByte(char c) { return c != ' ' && c != '\r' && c != '\n' && c != ',' && c != ';' && c != '\t'; }
-
-}  // namespace
 
 std::size_t TMemoView::PreviousPosition(std::size_t offset) const {
     if (offset == 0) return 0;
@@ -156,12 +153,16 @@ bool TMemoView::HandleMovementKey(QKeyEvent* event) {
     return true;
 }
 
+void TMemoView::SelectAll() {
+    Select(0, FText->size());
+    OfferPrimarySelection();
+}
+
 void TMemoView::keyPressEvent(QKeyEvent* event) {
     if (event == QKeySequence::Copy && SelectionStart() != SelectionEnd()) {
         CopySelection();
     } else if (event == QKeySequence::SelectAll) {
-        Select(0, FText->size());
-        OfferPrimarySelection();
+        SelectAll();
     } else if (HandleMovementKey(event)) {
         OfferPrimarySelection();
     } else {

@@ -50,6 +50,7 @@ TMessageBox::TMessageBox(const AnsiString& text, QWidget* parent)
     FView->setObjectName(QStringLiteral("MessageText"));
     FView->setBackgroundRole(QPalette::Window);
     FView->setForegroundRole(QPalette::WindowText);
+    FView->SetAccessibleAsLabel(true);
     FView->SetText(&FMessage);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

@@ -1,5 +1,6 @@
 // ShowMessage on the Qt window system: a modal box titled "Polinom" with the text and one OK
 // button, that Enter closes and that fits the screen whatever the text.
+#include <QAccessible>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -45,6 +46,22 @@ TEST_F(MessageBoxTest, AShortMessageShowsItsTextAndOneOkButton) {
         EXPECT_TRUE(buttons.front()->isDefault());
         EXPECT_EQ(box.View()->VisibleLines(), QStringList{"Constustor"});
         EXPECT_EQ(box.ScrollBar(), nullptr);
+    });
+}
+
+TEST_F(MessageBoxTest, AScreenReaderReadsTheMessageAsALabelOfTheBox) {
+    ShowAndInspect("Constustor", [](TMessageBox& box) {
+        QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&box);
+        ASSERT_NE(dialog, nullptr);
+        QAccessibleInterface* label = nullptr;
+        for (int child = 0; child < dialog->childCount(); ++child) {
+            if (dialog->child(child)->role() == QAccessible::StaticText) label = dialog->child(child);
+        }
+        ASSERT_NE(label, nullptr) << "the box has no label";
+        EXPECT_EQ(label->text(QAccessible::Name), "Constustor");
+        ASSERT_NE(label->textInterface(), nullptr);
+        EXPECT_EQ(label->textInterface()->text(0, label->textInterface()->characterCount()), "Constustor");
+        EXPECT_TRUE(box.OkButton()->isDefault());
     });
 }
 
@@ -126,6 +143,19 @@ TEST_F(MessageBoxTest, ALongMessageFitsTheScreenShowsItsBeginningAndScrollsToIts
                 << "the view ends with " << last.back().toStdString();
         });
     }
+}
+
+TEST_F(MessageBoxTest, ALongMessageIsNamedByItsBeginningAndReadWholeAsText) {
+    const AnsiString text = CoefficientLine(1'000'000);
+    ShowAndInspect(text, [&text](TMessageBox& box) {
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(box.View());
+        ASSERT_NE(label, nullptr);
+        const QString name = label->text(QAccessible::Name);
+        EXPECT_GT(name.size(), 1000);
+        EXPECT_LT(name.size(), 10'000);
+        EXPECT_TRUE(QString::fromStdString(text).startsWith(name));
+        EXPECT_EQ(label->textInterface()->characterCount(), static_cast<int>(text.size()));
+    });
 }
 
 }  // namespace

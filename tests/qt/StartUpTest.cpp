@@ -1,5 +1,6 @@
 // The program's start-up on the Qt window system: CreateForm, Run and the close, with the real
 // message boxes answered as a person would.
+#include <QAccessible>
 #include <QDir>
 #include <QImage>
 #include <QScreen>
@@ -66,6 +67,17 @@ TEST_F(StartUpTest, Polinom1HasItsStoredPropertiesAndAnEmptyReadOnlyMemo) {
     EXPECT_EQ(view.parentWidget(), WidgetOf(*Form1));
     EXPECT_EQ(view.geometry(), QRect(56, 192, 340, 105));
     EXPECT_EQ(MemoView().VisibleLines(), QStringList{QString()});
+}
+
+TEST_F(StartUpTest, Polinom1ReadsToAScreenReaderAsAnEmptyReadOnlyTextAreaNamedPolinom1) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&MemoView());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Polinom1");
+    EXPECT_TRUE(accessible->state().readOnly);
+    EXPECT_TRUE(accessible->state().multiLine);
+    ASSERT_NE(accessible->textInterface(), nullptr);
+    EXPECT_EQ(accessible->textInterface()->characterCount(), 0);
 }
 
 TEST_F(StartUpTest, Form1Is870By640CaptionedForm1InTheFormsFontAndColour) {

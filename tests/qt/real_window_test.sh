@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The desktop program in a real X server with a window manager, driven as a person would: Enter
 # on each of the five start-up boxes, then the main window is checked, photographed and closed
-# through the window manager, and the program must end with status 0 and no further box.
+# through the window manager, and the program must end with status 0 and no further box. A
+# private D-Bus session with its accessibility bus runs beside it, and what a screen reader
+# finds is checked through AT-SPI: the first box's text, Form1's text box, its right-click menu.
 #
 #   real_window_test.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
@@ -13,18 +15,28 @@ readonly box_title='^Polinom$'
 readonly form_title='^Form1$'
 
 work=$(mktemp -d)
-xvfb_pid='' openbox_pid='' program_pid=''
+xvfb_pid='' openbox_pid='' program_pid='' dbus_pid=''
+
+# Ends pid and, first, the processes it started (the session bus starts the accessibility bus's
+# launcher, which starts a bus of its own, which starts the registry).
+end_tree() {
+    local child
+    for child in $(pgrep -P "$1" 2>/dev/null); do end_tree "$child"; done
+    kill "$1" 2>/dev/null || true
+}
 
 cleanup() {
     set +e
-    for pid in "$program_pid" "$openbox_pid" "$xvfb_pid"; do
+    for pid in "$program_pid" "$openbox_pid" "$dbus_pid" "$xvfb_pid"; do
         [[ -n $pid ]] || continue
-        kill "$pid" 2>/dev/null
+        end_tree "$pid"
         wait "$pid" 2>/dev/null
     done
-    rm -rf "$work"
+    [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
 }
 trap cleanup EXIT
+# A command that fails where no check expects it ends the test with its line, not silently.
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
 fail() {
     echo "FAIL: $*" >&2
@@ -71,19 +83,46 @@ press_enter_on() {
     return 1
 }
 program_running() { kill -0 "$program_pid" 2>/dev/null; }
+server_answers() { xdpyinfo >/dev/null 2>&1; }
+window_manager_runs() { kill -0 "$openbox_pid" 2>/dev/null && wmctrl -m >/dev/null 2>&1; }
+accessibility_bus_runs() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+# atspi CHECK ARGS...: what a screen reader finds, looked for until it holds (atspi_check.py).
+atspi() { TIMEOUT=20 timeout 30 /usr/bin/python3 "$here/atspi_check.py" "$@" 2>>"$work/atspi-check.log"; }
 
-# The server picks a free display number itself and reports it on descriptor 3.
+# The server picks a free display number itself and reports it on descriptor 3; on a busy
+# machine it may report it a while before it answers.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n 1 "$work/display")"
+wait_until 20 server_answers || fail "Xvfb on $DISPLAY does not answer"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-wait_until 10 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+# A window manager that fails to start (it has been seen to lose its display on a loaded
+# machine) is started again.
+for attempt in 1 2 3; do
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    openbox_pid=$!
+    wait_until 10 window_manager_runs && break
+    end_tree "$openbox_pid"
+    wait "$openbox_pid" 2>/dev/null || true
+    openbox_pid=''
+    ((attempt < 3)) || fail "openbox did not start in three attempts"
+    sleep 0.5
+done
+
+# The session bus, and on it the accessibility bus that Qt and the screen reader meet on.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+dbus_pid=$!
+wait_until 10 test -s "$work/bus" || fail "the D-Bus session did not start"
+export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+# Asking for its address starts it, as a child of the session bus.
+wait_until 15 accessibility_bus_runs || fail "the accessibility bus did not start"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 # In the sanitizer build: the X libraries' own report, silenced by library name.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/asan-toolkit.supp"
@@ -96,6 +135,11 @@ for box in 1 2 3 4 5; do
     new_window=''
     wait_until 15 find_new_window "$box_title" "$seen" || fail "message box $box did not appear"
     seen+=" $new_window"
+    # The first box opens as the accessibility bridge starts, the second once it runs.
+    case $box in
+        1) atspi box Constustor || fail "a screen reader does not read the first box as \"Constustor\"" ;;
+        2) atspi box Addition || fail "a screen reader does not read the second box as \"Addition\"" ;;
+    esac
     press_enter_on "$new_window" || fail "Enter did not close message box $box"
 done
 
@@ -112,6 +156,12 @@ eval "$(xdotool getwindowgeometry --shell "$form_window")"
 mkdir -p "$screenshot_dir"
 import -window root "$screenshot_dir/polinom-real-window.png"
 
+atspi memo Polinom1 || fail "a screen reader does not find Polinom1 as an empty read-only multi-line text"
+# A right click in the text box (at 56,192 in Form1, 340x105) opens its menu; Escape closes it.
+atspi menu xdotool mousemove --window "$form_window" 150 240 click 3 ||
+    fail "the right-click menu of the empty box does not offer Copy and Select All, both disabled"
+xdotool key Escape
+
 wmctrl -F -c Form1
 no_box_and_running() {
     [[ -z $(visible_windows "$box_title") ]] || fail "a message box opened after the window was closed"
@@ -125,4 +175,4 @@ status=0
 wait "$program_pid" || status=$?
 program_pid=''
 ((status == 0)) || fail "the program ended with status $status"
-echo "PASS: five boxes, Form1 ${WIDTH}x${HEIGHT}, closed with status 0; screenshot $screenshot_dir/polinom-real-window.png"
+echo "PASS: five boxes, Form1 ${WIDTH}x${HEIGHT}, read through AT-SPI, closed with status 0; screenshot $screenshot_dir/polinom-real-window.png"

@@ -1,0 +1,149 @@
+#!/usr/bin/python3
+"""What a screen reader finds of the running program, read through AT-SPI.
+
+    atspi_check.py box TEXT       an open box "Polinom" shows a label whose name and text are TEXT
+    atspi_check.py memo NAME      Form1 holds an empty read-only multi-line text area named NAME
+    atspi_check.py menu COMMAND.. COMMAND opens a menu that offers Copy and Select All, both
+                                  disabled: the box is empty, so nothing is selected and
+                                  there is nothing to select (as in Qt's own text boxes)
+
+Each check looks again every 100 ms until it holds or TIMEOUT seconds (environment, default 15)
+have passed; it then exits 0, or 1 with what it found last.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+
+def descendants(accessible, depth=0):
+    if accessible is None or depth > 12:
+        return
+    yield accessible
+    for index in range(accessible.childCount):
+        try:
+            child = accessible.getChildAtIndex(index)
+        except Exception:  # a window closing while we walk
+            continue
+        yield from descendants(child, depth + 1)
+
+
+def applications():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        if application is not None:
+            yield application
+
+
+def everything():
+    for application in applications():
+        yield from descendants(application)
+
+
+def states(accessible):
+    return accessible.getState()
+
+
+def whole_text(accessible):
+    text = accessible.queryText()
+    return text.characterCount, text.getText(0, -1)
+
+
+def check_box(expected):
+    for dialog in everything():
+        if dialog.getRole() != pyatspi.ROLE_DIALOG or dialog.name != "Polinom":
+            continue
+        labels = [each for each in descendants(dialog) if each.getRole() == pyatspi.ROLE_LABEL]
+        found = [(label.name, whole_text(label)[1]) for label in labels]
+        if (expected, expected) in found:
+            return True, ""
+        return False, f"box 'Polinom' labels (name, text): {found}"
+    return False, "no dialog 'Polinom'"
+
+
+def check_memo(name):
+    for frame in everything():
+        if frame.name != "Form1" or frame.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_APPLICATION):
+            continue
+        for memo in descendants(frame):
+            if memo.name != name:
+                continue
+            state = states(memo)
+            found = {
+                "role": memo.getRoleName(),
+                "read-only": state.contains(pyatspi.STATE_READ_ONLY),
+                "editable": state.contains(pyatspi.STATE_EDITABLE),
+                "multi-line": state.contains(pyatspi.STATE_MULTI_LINE),
+                "text": whole_text(memo),
+            }
+            wanted = {"role": "text", "read-only": True, "editable": False, "multi-line": True, "text": (0, "")}
+            return found == wanted, f"{name}: {found}, wanted {wanted}"
+        return False, f"Form1 holds no {name}"
+    return False, "no window Form1; top level: " + str([(each.getRoleName(), each.name) for application in applications() for each in application])
+
+
+def menu_items(menu):
+    return {item.name: states(item).contains(pyatspi.STATE_ENABLED)
+            for item in descendants(menu) if item.getRole() == pyatspi.ROLE_MENU_ITEM}
+
+
+# A menu is a window of its own that the application's tree does not list (Qt leaves pop-ups out
+# of it): it is found by the events it sends as it shows, and its items' when one is highlighted.
+def check_menu(*command):
+    found = {"items": None}
+
+    def holds():
+        items = found["items"]
+        return items is not None and items.get("Copy") is False and items.get("Select All") is False
+
+    def heard(event):
+        node = event.source
+        for _ in range(3):
+            if node is None:
+                return
+            if node.getRole() in (pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU):
+                found["items"] = menu_items(node)
+                if holds():
+                    pyatspi.Registry.stop()
+                return
+            node = node.parent
+
+    events = ("object:state-changed:showing", "object:state-changed:focused", "focus:", "window:activate")
+    pyatspi.Registry.registerEventListener(heard, *events)
+    GLib.timeout_add(300, lambda: subprocess.run(command, check=False) and False)
+    # Keyboard users reach the menu's first enabled entry with Down: its focus is an event too.
+    GLib.timeout_add(2000, lambda: subprocess.run(["xdotool", "key", "Down"], check=False) and False)
+    GLib.timeout_add(int(float(os.environ.get("TIMEOUT", "15")) * 1000), pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(heard, *events)
+    return holds(), f"menu items (name: enabled): {found['items']}"
+
+
+def main():
+    if sys.argv[1] == "menu":
+        holds, found = check_menu(*sys.argv[2:])
+        if not holds:
+            print(f"AT-SPI: {found}", file=sys.stderr)
+        return 0 if holds else 1
+    checks = {"box": check_box, "memo": check_memo}
+    check = checks[sys.argv[1]]
+    deadline = time.monotonic() + float(os.environ.get("TIMEOUT", "15"))
+    found = ""
+    while time.monotonic() < deadline:
+        try:
+            holds, found = check(*sys.argv[2:])
+        except Exception as error:  # the tree changes while it is read
+            holds, found = False, f"{type(error).__name__}: {error}"
+        if holds:
+            return 0
+        time.sleep(0.1)
+    print(f"AT-SPI: {found}", file=sys.stderr)
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
