@@ -4,10 +4,13 @@
 #include <QFontMetricsF>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstdint>
+#include <string>
 
-#include "platform/qt/MemoView.h"
 #include "QtTest.h"
 #include "Utf8.h"
+#include "platform/qt/MemoView.h"
+#include "tests/support/ReferenceText.h"
 
 namespace polinom {
 namespace {
@@ -114,9 +117,10 @@ TEST_F(MemoViewTest, KeysAndWheelScrollWithinTheText) {
 }
 
 TEST_F(MemoViewTest, WrapsAtItsWidthAfterTerms) {
-    std::string line = "Полином 1: 1";
-    for (int power = 1; power <= 40; ++power)
-        line += "+" + std::to_string(power * 37) + "*(x^" + std::to_string(power) + ")";
+    test_support::TWideCoefficients c = {1};
+    for (std::int64_t power = 1; power <= 40; ++power) c.push_back(power * 37);
+    std::string line = "Полином 1: ";
+    line += test_support::ReferenceTerms(c);
     SetText(line);
     const QFontMetricsF metrics(FView.DrawingFont().Font());
     const QStringList shown = FView.VisibleLines();
@@ -137,7 +141,11 @@ TEST_F(MemoViewTest, WrapsAtItsWidthAfterTerms) {
 
 TEST_F(MemoViewTest, AHugeTextCostsWhatIsInView) {
     std::string line = "Результат:  1";
-    for (int power = 1; line.size() < 8'000'000; ++power) line += "+123456*(x^" + std::to_string(power) + ")";
+    for (int power = 1; line.size() < 8'000'000; ++power) {
+        line += "+123456*(x^";
+        line += std::to_string(power);
+        line += ')';
+    }
     SetText(line + "\r\n\r\n");
     const QStringList top = FView.VisibleLines();
     EXPECT_EQ(top.front(), QString::fromUtf8("Результат:  1+123456*(x^1)"));
