@@ -6,11 +6,6 @@
 
 namespace polinom {
 
-QWidget* WidgetOf(const TWinControl& control) {
-    const auto* peer = dynamic_cast<const TQtWidgetPeer*>(control.Peer());
-    return peer != nullptr ? peer->Widget() : nullptr;
-}
-
 TQtFormPeer::TQtFormPeer(TForm& form) : FForm(form), FWindow(std::make_unique<TFormWindow>(form)) {
     FWindow->setAutoFillBackground(true);
     BoundsChanged();
