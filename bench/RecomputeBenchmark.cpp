@@ -8,14 +8,15 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "CoefficientLines.h"
 #include "DiscardingPresenter.h"
 #include "ExpectedText.h"
-#include "platform/StringList.h"
 #include "component/UPolinom.h"
+#include "platform/StringList.h"
+#include "tests/support/ReferenceText.h"
 
 namespace polinom::bench {
 namespace {
@@ -38,7 +39,7 @@ const TBenchmarkData& DataFor(std::size_t count) {
         data = std::make_unique<TBenchmarkData>();
         data->First = RandomCoefficientLine(count, kFirstSeed);
         data->Second = RandomCoefficientLine(count, kSecondSeed);
-        data->MemoText = ExpectedMemoText(data->First.Values, data->Second.Values);
+        data->MemoText = test_support::ReferenceMemoText(data->First.Values, data->Second.Values);
         data->NumberDigits = ExpectedNumberDigits(data->First.Values, data->Second.Values);
     }
     return *data;

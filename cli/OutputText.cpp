@@ -18,6 +18,8 @@ std::size_t EndOfUpperHalfRun(std::string_view text, std::size_t start) {
 
 bool IsPlain(char c) { return !IsUpperHalf(c) && c != '\r'; }
 
+// Fast path: a branch-free OR over fixed blocks that the compiler vectorises, pinned against the
+// byte-by-byte loop by WriteUtf8WithLineFeedsConverts.AsAWhole/SpecialBytesAtBlockEdges.
 // Whether kBlockSize bytes from block on are all plain. It looks at every byte without stopping
 // early, which lets the compiler check many bytes at once.
 constexpr std::size_t kBlockSize = 64;

@@ -9,6 +9,8 @@
 
 namespace polinom::polinom_text_detail {
 
+// Fast path: integer log base 10 from the bit length (S. E. Anderson, Bit Twiddling Hacks), pinned
+// against std::to_string by TermsSize.IsTheSizeOfTheWrittenTerms (tests/unit/PolinomTextTest.cpp).
 // Decimal digits of u, and 0 for 0: a first guess from the bit length, then one compare.
 inline std::size_t DecimalDigits(std::uint64_t u) {
     static constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
@@ -25,6 +27,7 @@ inline std::size_t DecimalDigits(std::uint64_t u) {
     return guess + (u >= kPowersOfTen[guess] ? 1 : 0);
 }
 
+// Fast path: branch-free absolute value (S. E. Anderson, Bit Twiddling Hacks), pinned as above.
 // |value|, without a branch on the sign.
 template <typename Integer>
 std::uint64_t Magnitude(Integer value) {

@@ -12,6 +12,8 @@
 
 namespace polinom::polinom_text_detail {
 
+// Fast path: a decimal counter kept as text (an odometer), pinned against std::to_string by
+// TermsSize.IsTheSizeOfTheWrittenTerms and AppendPolinomLine.LongLineReadsAsWrittenInOneGo.
 // What follows a term's coefficient: the power in decimal between term_format's opening and
 // closing. The power grows by one from term to term; counting up in the text itself nearly
 // always changes only its last digit, where writing each power afresh with std::to_chars would

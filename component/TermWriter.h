@@ -50,6 +50,8 @@ public:
         for (; next < c.size() && limit - out >= widest; ++next, power.Next()) {
             const Integer value = c[next];
             char* const term_end = power.CopyTo(polinom_text_detail::WriteSignedCoefficient(out, limit, value));
+            // Fast path: branch-free filtering (write every element, advance only past those kept),
+            // pinned by AppendPolinomLine.LongLineReadsAsWrittenInOneGo against the reference text.
             // A zero's term is written as any other and then taken back, which costs less than a
             // branch that about a tenth of the coefficients, anywhere, take.
             out = value == 0 ? out : term_end;

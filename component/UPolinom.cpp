@@ -81,8 +81,9 @@ void TPolinom::Addition() {
 void TPolinom::WriteResult() {
     // Both lines are parsed before anything is written: a line that fails leaves the text empty.
     const auto [first, second] = ParseCoefficientPair(FPolinomLines->Line(0), FPolinomLines->Line(1), FDelimiterChar);
-    // Room for the three lines at their widest: a text of millions of terms is then never
-    // moved to a larger buffer while it is written, nor its memory touched twice.
+    // Room for the three lines at their widest: a text of millions of terms is then never moved
+    // to a larger buffer while it is written. Its room is still written twice: the memo's resize
+    // fills it with zeros before the terms are written over them.
     const std::size_t sum_count = std::max(first.size(), second.size());
     ReserveText(WidestPolinomText<std::int32_t>(first.size(), Captions().First.size()) +
                 WidestPolinomText<std::int32_t>(second.size(), Captions().Second.size()) +

@@ -36,4 +36,11 @@ inline void Require(bool holds, std::string_view what) {
     if (!holds) Fail(what);
 }
 
+// Whether the input is known to be valid, so that a target that can tell must accept it: set by
+// the replay for the seeds listed as valid, never under libFuzzer, whose inputs may be anything.
+inline bool& MustAccept() {
+    static bool must_accept = false;
+    return must_accept;
+}
+
 }  // namespace fuzz_check

@@ -1,7 +1,8 @@
 // Any text given to the form-description reader, both for the program's main form TForm1 and
 // for a plain TForm: the form is built, or EReadError names a line of the text; nothing else is
 // thrown, nothing crashes, and what was built before an error stays owned by the form and goes
-// with it (the leak check sees the rest).
+// with it (the leak check sees the rest). The seeds known to be valid (fuzz_form_reader.valid)
+// must build into one of the two.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -48,24 +49,29 @@ void CheckOwnership(const polinom::TForm& form, const polinom::TComponent* bound
     Require(bound_found, "the form's field holds a component that the form does not own");
 }
 
-void Read(polinom::TForm& form, std::string_view text) {
+// The read error, or empty when the form was built.
+std::string Read(polinom::TForm& form, std::string_view text) {
     try {
         polinom::ReadForm(form, text, kSource);
     } catch (const polinom::EReadError& error) {
         CheckReadError(error, text);
+        return error.Message();
     }
+    return {};
 }
 
-void ReadMainForm(std::string_view text) {
+std::string ReadMainForm(std::string_view text) {
     polinom::TForm1 form(nullptr);
-    Read(form, text);
+    std::string error = Read(form, text);
     CheckOwnership(form, form.Polinom1);
+    return error;
 }
 
-void ReadPlainForm(std::string_view text) {
+std::string ReadPlainForm(std::string_view text) {
     polinom::TForm form(nullptr);
-    Read(form, text);
+    std::string error = Read(form, text);
     CheckOwnership(form, nullptr);
+    return error;
 }
 
 // The reader finds classes by name; naming a form's class registers the classes its fields use.
@@ -83,7 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static_cast<void>(registered);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     fuzz_check::TMessageRecorder recorder;
-    ReadMainForm(text);
-    ReadPlainForm(text);
+    const std::string main_form_error = ReadMainForm(text);
+    const std::string plain_form_error = ReadPlainForm(text);
+    // A valid description is one of either form's class: a reader that refused everything would
+    // pass every other check.
+    if (fuzz_check::MustAccept() && !main_form_error.empty() && !plain_form_error.empty()) {
+        Fail("a valid description was refused: '" + Escaped(main_form_error) + "' and '" + Escaped(plain_form_error) +
+             "'");
+    }
     return 0;
 }

@@ -13,8 +13,9 @@
 #include "FuzzCheck.h"
 #include "MessageRecorder.h"
 #include "ReferenceModel.h"
-#include "platform/StringList.h"
 #include "component/UPolinom.h"
+#include "platform/StringList.h"
+#include "tests/support/ReferenceText.h"
 
 namespace {
 
@@ -97,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     baseline.Add(AnsiString(kBaselineFirst));
     baseline.Add(AnsiString(kBaselineSecond));
     polinom.SetPolinoms(&baseline);
-    const std::string baseline_text = reference_model::RenderMemo({7}, {-8});
+    const std::string baseline_text =
+        polinom::test_support::ReferenceMemoText(std::vector<std::int32_t>{7}, std::vector<std::int32_t>{-8});
     RequireText(polinom, baseline_text, "baseline");
     RequireRemembered(polinom, kBaselineFirst, kBaselineSecond, "baseline");
     RequireMessages(recorder, {"SetPolinoms", "Addition", "7\r\n-8\r\n", "", ""}, "baseline");
@@ -120,7 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool parses = first && second;
     if (!parses) expected.emplace_back("Incorrect input!");
     RequireMessages(recorder, expected, "assignment");
-    const std::string expected_text = parses ? reference_model::RenderMemo(*first, *second) : std::string();
+    const std::string expected_text =
+        parses ? polinom::test_support::ReferenceMemoText(*first, *second) : std::string();
     RequireText(polinom, expected_text, "assignment");
     if (parses) {
         RequireRemembered(polinom, given.Lines[0], given.Lines[1], "assignment");

@@ -1,9 +1,5 @@
 #include "ReferenceModel.h"
 
-#include <algorithm>
-
-#include "platform/CodePage1251.h"
-
 namespace reference_model {
 namespace {
 
@@ -112,45 +108,6 @@ std::optional<std::vector<std::int32_t>> ParseLine(std::string_view line, char d
         coefficients.push_back(static_cast<std::int32_t>(coefficient));
     }
     return coefficients;
-}
-
-namespace {
-
-// Appended piece by piece: GCC 12 at -O3 takes a chain of "+" + std::string(...) for an overlapping
-// copy and stops the build with a false -Werror=restrict.
-std::string RenderLine(const std::string& caption, const std::vector<std::int64_t>& c) {
-    std::string line;
-    // A term of two 32-bit coefficients' sum at a short power, such as "+4294967294*(x^123)".
-    constexpr std::size_t kTypicalTermLength = 24;
-    line.reserve(caption.size() + 1 + c.size() * kTypicalTermLength + 4);
-    line += caption;
-    line += ' ';
-    if (c[0] != 0) line += std::to_string(c[0]);
-    for (std::size_t i = 1; i < c.size(); ++i) {
-        if (c[i] == 0) continue;
-        if (c[i] > 0) line += '+';
-        line += std::to_string(c[i]);
-        line += "*(x^";
-        line += std::to_string(i);
-        line += ')';
-    }
-    line += "\r\n\r\n";
-    return line;
-}
-
-std::vector<std::int64_t> Widen(const std::vector<std::int32_t>& c) { return {c.begin(), c.end()}; }
-
-}  // namespace
-
-std::string RenderMemo(const std::vector<std::int32_t>& first, const std::vector<std::int32_t>& second) {
-    std::vector<std::int64_t> sum(std::max(first.size(), second.size()), 0);
-    for (std::size_t i = 0; i < sum.size(); ++i) {
-        if (i < first.size()) sum[i] += first[i];
-        if (i < second.size()) sum[i] += second[i];
-    }
-    return RenderLine(polinom::Cp1251FromUtf8("Полином 1:"), Widen(first)) +
-           RenderLine(polinom::Cp1251FromUtf8("Полином 2:"), Widen(second)) +
-           RenderLine(polinom::Cp1251FromUtf8("Результат: "), sum);
 }
 
 }  // namespace reference_model

@@ -1,7 +1,7 @@
-// An independent model of the conversion, the coefficient line and the memo text, written
-// straight from the rules in the plainest way, for the fuzz targets to compare the component
-// against. It shares no code with the component: a fault would have to be made twice, the same
-// way, to go unseen.
+// An independent model of the conversion and the coefficient line, written straight from the
+// rules in the plainest way, for the fuzz targets to compare the component against (the memo
+// text's model is tests/support/ReferenceText.h). It shares no code with the component: a
+// fault would have to be made twice, the same way, to go unseen.
 #pragma once
 
 #include <cstdint>
@@ -27,9 +27,5 @@ std::vector<TToken> SplitTokens(std::string_view line, char delimiter);
 
 // ParseCoefficients: the coefficients, or nothing where a token does not convert.
 std::optional<std::vector<std::int32_t>> ParseLine(std::string_view line, char delimiter);
-
-// The memo text after a successful recompute: both polynomials and their exact sum, each line
-// followed by an empty line. Captions are code page 1251 text.
-std::string RenderMemo(const std::vector<std::int32_t>& first, const std::vector<std::int32_t>& second);
 
 }  // namespace reference_model

@@ -50,6 +50,8 @@ const std::unordered_map<char32_t, char>& ByteOfCodePoint() {
     return table;
 }
 
+// Fast path: a branch-free OR over fixed blocks that the compiler vectorises, pinned against the
+// byte-by-byte conversion by CodePage1251.AllBytesTogetherSurviveRoundTrip.
 // The end of the run of ASCII bytes (below 0x80) that starts at position. Text is nearly all
 // ASCII (digits and delimiters), often megabytes of it: a run is found a block at a time, every
 // byte of a block looked at without stopping early so that the compiler checks them together,

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "CoefficientLines.h"
-#include "ExpectedText.h"
+#include "tests/support/ReferenceText.h"
 
 namespace polinom::bench {
 
@@ -16,7 +16,7 @@ const TWindowBenchData& WindowBenchData(std::size_t count) {
         const TCoefficientLine first = RandomCoefficientLine(count, 42);
         const TCoefficientLine second = RandomCoefficientLine(count, 43);
         data = std::make_unique<TWindowBenchData>(
-            TWindowBenchData{first.Text, second.Text, ExpectedMemoText(first.Values, second.Values)});
+            TWindowBenchData{first.Text, second.Text, test_support::ReferenceMemoText(first.Values, second.Values)});
     }
     return *data;
 }

@@ -29,11 +29,6 @@ QRect KeptOnScreen(const QRect& client, const QWidget& window) {
 
 }  // namespace
 
-QWidget* WidgetOf(const TWinControl& control) {
-    const auto* peer = dynamic_cast<const TQtWidgetPeer*>(control.Peer());
-    return peer != nullptr ? peer->Widget() : nullptr;
-}
-
 TQtFormPeer::TQtFormPeer(TForm& form) : FForm(form), FWindow(std::make_unique<TFormWindow>(form)) {
     FWindow->setAutoFillBackground(true);
     BoundsChanged();

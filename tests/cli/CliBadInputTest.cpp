@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CliRun.h"
+#include "tests/support/SameText.h"
 
 namespace polinom::testing {
 namespace {
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Encoding, CliOddText,
                                                       "",
                                                       OnePlusTwoResult(),
                                                       {"Delimiter must be: , . ; space "}}),
-                         RowName());
+                         test_support::RowName());
 
 // A NUL inside a line reaches the component: the parse skips it between tokens, and the integer
 // conversion ends its token there. Were the NUL dropped, "1\0" "9" would read as 19.
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(NulBytes, CliOddText,
                                                       "2\n3\n"s,
                                                       OnePlusTwoResult(),
                                                       {}}),
-                         RowName());
+                         test_support::RowName());
 
 TEST(CliBadInput, MalformedUtf8InACoefficientFailsLikeAnyBadToken) {
     const TProcessResult result = RunCli({"1,\xFF", "2"});
@@ -158,7 +159,7 @@ TEST(CliHugeInput, MillionCoefficientsInEachLine) {
     SCOPED_TRACE(::testing::PrintToString(result));
     EXPECT_EQ(result.ExitStatus, 0);
     // Every term but the constant cancels.
-    EXPECT_TRUE(result.StandardOutput == PrintedResult(first_terms, second_terms, sum_terms));
+    EXPECT_SAME_TEXT(result.StandardOutput, PrintedResult(first_terms, second_terms, sum_terms));
     EXPECT_EQ(result.StandardError, "");
 }
 
@@ -192,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnwritableOutputRun{"RawToPipeWithoutReader", {"--raw", "1", "2"}, TOutputTarget::PipeWithoutReader, EPIPE},
         UnwritableOutputRun{"HelpToClosedDescriptor", {"--help"}, TOutputTarget::Closed, EBADF},
         UnwritableOutputRun{"VersionToFullDevice", {"--version"}, TOutputTarget::FullDevice, ENOSPC}),
-    RowName());
+    test_support::RowName());
 
 }  // namespace
 }  // namespace polinom::testing

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorRun{"NegativeFirstLineWithoutDoubleDash", {"-1,2", "3"}, "polinom-cli: unknown option '-1,2'"},
         UsageErrorRun{"ShortDelimiterAttached", {"-d;", "1", "2"}, "polinom-cli: unknown option '-d;'"},
         UsageErrorRun{"FlagWithValue", {"--trace=yes", "1", "2"}, "polinom-cli: option '--trace' takes no value"}),
-    RowName());
+    test_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     DelimiterArgument, CliUsageError,
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageErrorRun{"TwoMalformedBytes",
                                     {"-d", "\xFF\xFE", "1", "2"},
                                     "polinom-cli: option '-d' takes exactly one character, not '\xFF\xFE'"}),
-    RowName());
+    test_support::RowName());
 
 }  // namespace
 }  // namespace polinom::testing

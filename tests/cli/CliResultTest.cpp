@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                PrintedResult("1", "-2", "-1"),
                ""},
         CliRun{"OptionAfterFirstLineIsALine", {"1", "2", "--raw"}, "", PrintedResult("1", "2", "3"), ""}),
-    RowName());
+    test_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Delimiters, CliPrintsResult,
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                ExampleResult(),
                kDelimiterMessageLine},
         CliRun{"MinusIsInvalid", {"-d", "-", "1,2,3", "4,5,6"}, "", ExampleResult(), kDelimiterMessageLine}),
-    RowName());
+    test_support::RowName());
 
 struct FailedRun {
     const char* name;
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailedRun{"OneLine", {"1,2,3"}, "", "polinom-cli: two polynomial lines are needed, 1 given\n"},
         FailedRun{"OneLineOnStandardInput", {}, "1,2,3\n", "polinom-cli: two polynomial lines are needed, 1 given\n"},
         FailedRun{"EmptyStandardInput", {}, "", "polinom-cli: two polynomial lines are needed, 0 given\n"}),
-    RowName());
+    test_support::RowName());
 
 struct TracedRun {
     const char* name;
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   Joined(ConstructionMessages(), {"SetPolinoms", "Addition", "7\\r\\n", "", ""}),
                   "polinom-cli: two polynomial lines are needed, 1 given\n"}),
-    RowName());
+    test_support::RowName());
 
 TEST(CliRaw, PrintsTheMemoBytesInCodePage1251WithCrLf) {
     const TProcessResult result = RunCli({"--raw", "1,2,3", "4,5,6"});

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ProcessRunner.h"
-#include "RowName.h"
+#include "tests/support/RowName.h"
 
 namespace polinom::testing {
 

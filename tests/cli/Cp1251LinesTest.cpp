@@ -6,11 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/CodePage1251.h"
+#include "MemoryStream.h"
 #include "cli/Cp1251Lines.h"
 #include "cli/InputLines.h"
-#include "MemoryStream.h"
+#include "platform/CodePage1251.h"
 #include "platform/StringList.h"
+#include "tests/support/SameText.h"
 
 namespace polinom::testing {
 namespace {
@@ -92,9 +93,9 @@ TEST(Cp1251LineCollector, LongLinesWhateverTheExpectedSize) {
         TCp1251LineCollector collector(list, expected_bytes);
         EXPECT_FALSE(cli::ReadInputLines(stream.Get(), collector));
         ASSERT_EQ(list.Count(), 3);
-        EXPECT_TRUE(list.Line(0) == converted);
+        EXPECT_SAME_TEXT(list.Line(0), converted);
         EXPECT_EQ(list.Line(1), "1,2");
-        EXPECT_TRUE(list.Line(2) == converted);
+        EXPECT_SAME_TEXT(list.Line(2), converted);
     }
 }
 

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/InputLines.h"
 #include "MemoryStream.h"
-#include "RowName.h"
+#include "cli/InputLines.h"
+#include "tests/support/RowName.h"
+#include "tests/support/SameText.h"
 
 namespace polinom::testing {
 namespace {
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "2"s,
                                   "\0"s}},
                       SplitInput{"Utf8PassesAsItIs", "Полином\r\n€\n", {"Полином", "€"}}),
-    RowName());
+    test_support::RowName());
 
 TEST(ReadInputLines, LineLongerThanManyBlocks) {
     std::string line;
@@ -85,8 +86,9 @@ TEST(ReadInputLines, LineLongerThanManyBlocks) {
     TInputStream stream(line + "\r\n7\r\n");
     TLineRecorder recorder;
     EXPECT_FALSE(ReadInputLines(stream.Get(), recorder, 4096));
-    // Compared whole: a diff of two long lines would take longer than the test.
-    EXPECT_TRUE(recorder.Lines == (std::vector<std::string>{line, "7"}));
+    ASSERT_EQ(recorder.Lines.size(), 2U);
+    EXPECT_SAME_TEXT(recorder.Lines[0], line);
+    EXPECT_EQ(recorder.Lines[1], "7");
 }
 
 TEST(ReadInputLines, ReportsTheReadErrorWithoutAnyLine) {

@@ -1,8 +1,7 @@
 // The memo's text written out: plain runs as they are, line breaks and the upper half converted,
 // and the first write error reported.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,12 +12,14 @@
 #include <future>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "MemoryStream.h"
 #include "cli/OutputText.h"
-#include "RowName.h"
 #include "cli/StreamWriting.h"
+#include "tests/support/RowName.h"
+#include "tests/support/SameText.h"
 
 namespace polinom::testing {
 namespace {
@@ -54,25 +55,29 @@ INSTANTIATE_TEST_SUITE_P(
                       ConvertedText{"UpperHalfNextToLineBreaks", "\r\n\xC0\r\n\xFF\x88\r", "\nА\nя€\r"},
                       // Longer than the block the plain runs are checked in, with the special
                       // bytes at a block's edges.
-                      ConvertedText{"SpecialBytesAtBlockEdges",
-                                    std::string(63, 'a') + "\r\n" + std::string(62, 'b') + "\xC0" + std::string(64, 'c') + "\r",
-                                    std::string(63, 'a') + "\n" + std::string(62, 'b') + "А" + std::string(64, 'c') + "\r"},
+                      ConvertedText{
+                          "SpecialBytesAtBlockEdges",
+                          std::string(63, 'a') + "\r\n" + std::string(62, 'b') + "\xC0" + std::string(64, 'c') + "\r",
+                          std::string(63, 'a') + "\n" + std::string(62, 'b') + "А" + std::string(64, 'c') + "\r"},
                       // Plain runs are written a megabyte at a time: a line break across the edge.
                       ConvertedText{"LineBreakAcrossTheFirstMegabyte", std::string((1 << 20) - 1, '7') + "\r\n\xC0",
                                     std::string((1 << 20) - 1, '7') + "\nА"}),
-    RowName());
+    test_support::RowName());
 
 TEST(WriteUtf8WithLineFeeds, LongTextGoesOutWhole) {
     std::string memo_text;
     std::string expected;
     for (int i = 0; i < 50'000; ++i) {
-        memo_text += "\xD0\xE5\xE7 " + std::to_string(i) + "\r\n";
-        expected += "Рез " + std::to_string(i) + "\n";
+        memo_text += "\xD0\xE5\xE7 ";
+        memo_text += std::to_string(i);
+        memo_text += "\r\n";
+        expected += "Рез ";
+        expected += std::to_string(i);
+        expected += '\n';
     }
     TOutputStream stream;
     EXPECT_FALSE(WriteUtf8WithLineFeeds(stream.Get(), memo_text));
-    // Compared whole: a diff of two long texts would take longer than the test.
-    EXPECT_TRUE(stream.Written() == expected);
+    EXPECT_SAME_TEXT(stream.Written(), expected);
 }
 
 // A text shorter than the stream's buffer fails only when flushed, a longer one at its first write.
@@ -153,9 +158,17 @@ private:
 // as it was when written, even when the text changes the moment the writing returns.
 TEST(WriteUtf8WithLineFeeds, PipeReaderGetsTheTextAsItWasWritten) {
     std::string memo_text = "\xD0\xE5\xE7: ";
-    for (int i = 0; memo_text.size() < (std::size_t{4} << 20); ++i) memo_text += "+" + std::to_string(i) + "*(x^" + std::to_string(i) + ")";
+    for (int i = 0; memo_text.size() < (std::size_t{4} << 20); ++i) {
+        memo_text += '+';
+        memo_text += std::to_string(i);
+        memo_text += "*(x^";
+        memo_text += std::to_string(i);
+        memo_text += ')';
+    }
     memo_text += "\r\n\r\n";
-    const std::string expected = "Рез: " + memo_text.substr(5, memo_text.size() - 9) + "\n\n";
+    std::string expected = "Рез: ";
+    expected += std::string_view(memo_text).substr(5, memo_text.size() - 9);
+    expected += "\n\n";
     for (const bool as_it_is : {false, true}) {
         SCOPED_TRACE(as_it_is ? "as it is" : "converted");
         std::string text = memo_text;
@@ -165,7 +178,7 @@ TEST(WriteUtf8WithLineFeeds, PipeReaderGetsTheTextAsItWasWritten) {
         std::fill(text.begin(), text.end(), 'X');
         EXPECT_FALSE(error);
         const std::string read = pipe.Read();
-        EXPECT_TRUE(read == (as_it_is ? memo_text : expected)) << read.size() << " bytes read";
+        EXPECT_SAME_TEXT(read, as_it_is ? memo_text : expected);
     }
 }
 

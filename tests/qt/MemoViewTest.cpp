@@ -6,10 +6,13 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstdint>
+#include <string>
 
-#include "platform/qt/MemoView.h"
 #include "QtTest.h"
 #include "Utf8.h"
+#include "platform/qt/MemoView.h"
+#include "tests/support/ReferenceText.h"
 
 namespace polinom {
 namespace {
@@ -196,10 +199,9 @@ TEST_F(MemoViewTest, KeysAndWheelScrollWithinTheText) {
 
 // One result line of 40 terms, which wraps after the ")" of a term at the test's width.
 std::string TermLine() {
-    std::string line = "Полином 1: 1";
-    for (int power = 1; power <= 40; ++power)
-        line += "+" + std::to_string(power * 37) + "*(x^" + std::to_string(power) + ")";
-    return line;
+    test_support::TWideCoefficients c = {1};
+    for (std::int64_t power = 1; power <= 40; ++power) c.push_back(power * 37);
+    return "Полином 1: " + test_support::ReferenceTerms(c);
 }
 
 TEST_F(MemoViewTest, WrapsAtItsWidthAfterTerms) {
@@ -253,7 +255,7 @@ TEST_F(MemoViewTest, EndAndADragToTheRightEdgeReachTheEndOfAWrappedLine) {
 
     const QRect area = FView.TextArea();
     for (int row = 0; row < 2; ++row) {
-        SCOPED_TRACE("a drag to the right edge of display line " + std::to_string(row));
+        SCOPED_TRACE(::testing::Message() << "a drag to the right edge of display line " << row);
         const int y = area.top() + FView.LineHeight() * row + FView.LineHeight() / 2;
         QTest::mousePress(&FView, Qt::LeftButton, {}, QPoint(area.left(), y));
         QTest::mouseMove(&FView, QPoint(area.right(), y));
@@ -264,7 +266,11 @@ TEST_F(MemoViewTest, EndAndADragToTheRightEdgeReachTheEndOfAWrappedLine) {
 
 TEST_F(MemoViewTest, AHugeTextCostsWhatIsInView) {
     std::string line = "Результат:  1";
-    for (int power = 1; line.size() < 8'000'000; ++power) line += "+123456*(x^" + std::to_string(power) + ")";
+    for (int power = 1; line.size() < 8'000'000; ++power) {
+        line += "+123456*(x^";
+        line += std::to_string(power);
+        line += ')';
+    }
     SetText(line + "\r\n\r\n");
     const QStringList top = FView.VisibleLines();
     EXPECT_EQ(top.front(), QString::fromUtf8("Результат:  1+123456*(x^1)"));

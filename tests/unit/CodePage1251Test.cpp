@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/CodePage1251.h"
-#include "RowName.h"
+#include "tests/support/RowName.h"
 
 namespace polinom {
 namespace {
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MappedCharacter{"FirstCaption", "\xCF\xEE\xEB\xE8\xED\xEE\xEC 1:", "Полином 1:"},
                       MappedCharacter{"SecondCaption", "\xCF\xEE\xEB\xE8\xED\xEE\xEC 2:", "Полином 2:"},
                       MappedCharacter{"ResultCaption", "\xD0\xE5\xE7\xF3\xEB\xFC\xF2\xE0\xF2: ", "Результат: "}),
-    RowName());
+    test_support::RowName());
 
 struct ReplacedText {
     const char* name;
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Unmappable, Cp1251FromUtf8Replaces,
                                            ReplacedText{"EmojiIsOneQuestionMark", "a😀b", "a?b"},
                                            ReplacedText{"LatinSmallEWithAcute", "é", "?"},
                                            ReplacedText{"C1ControlWithoutCodePageForm", "\xC2\x81", "?"}),
-                         RowName());
+                         test_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(MalformedUtf8, Cp1251FromUtf8Replaces,
                          ::testing::Values(ReplacedText{"LoneContinuationByte", "\x80", "?"},
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(MalformedUtf8, Cp1251FromUtf8Replaces,
                                            ReplacedText{"Surrogate", "\xED\xA0\x80", "???"},
                                            ReplacedText{"PastLastCodePoint", "\xF4\x90\x80\x80", "????"},
                                            ReplacedText{"BytesNeverInUtf8", "\xF5\xFE\xFF", "???"}),
-                         RowName());
+                         test_support::RowName());
 
 }  // namespace
 }  // namespace polinom

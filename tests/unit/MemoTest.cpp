@@ -10,7 +10,8 @@
 
 #include "LinesOf.h"
 #include "platform/Memo.h"
-#include "RowName.h"
+#include "tests/support/RowName.h"
+#include "tests/support/SameText.h"
 
 namespace polinom {
 namespace {
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AppendedLine{"EmptyLineAfterUnfinishedLineOnlyEndsIt", "a", "", "a\r\n", {"a"}},
                       AppendedLine{"EmptyLineAfterFinishedLine", "a\r\n", "", "a\r\n\r\n", {"a", ""}},
                       AppendedLine{"LoneCarriageReturnIsNoLineEnd", "a\r", "x", "a\r\r\nx", {"a\r", "x"}}),
-    RowName());
+    test_support::RowName());
 
 TEST(MemoLinesAdd, ReturnsIndexOfAVisiblyAddedLine) {
     TCustomMemo memo(nullptr);
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitText{"TwoLines", "a\r\nb", {"a", "b"}}, SplitText{"EmptyLastLine", "a\r\n\r\n", {"a", ""}},
                       SplitText{"BreakOnly", "\r\n", {""}}, SplitText{"LoneLineFeedStaysInsideLine", "a\nb", {"a\nb"}},
                       SplitText{"LoneCarriageReturnStaysInsideLine", "a\rb\r\n", {"a\rb"}}),
-    RowName());
+    test_support::RowName());
 
 TEST(CustomMemo, TextIsReadBackExactly) {
     TCustomMemo memo(nullptr);
@@ -179,7 +180,7 @@ TEST(CustomMemo, AppendInPlaceKeepsTheTextAndWhatIsWritten) {
         AppendInPlace(memo, piece);
         expected += piece;
     }
-    EXPECT_TRUE(memo.Text() == expected);
+    EXPECT_SAME_TEXT(memo.Text(), expected);
     EXPECT_EQ(memo.Lines()->Count(), 2);
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "component/ParseCoefficients.h"
-#include "RowName.h"
 #include "platform/SysUtils.h"
+#include "tests/support/RowName.h"
 
 namespace polinom {
 namespace {
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParsedLine{"LeadingZeros", "007", ',', {7}}, ParsedLine{"LargestPositive", "2147483647", ',', {2147483647}},
         ParsedLine{"DoubleMinusGivesMostNegative", "--2147483648", ',', {kMin}},
         ParsedLine{"TripleMinusGivesPositive", "---5", ',', {5}}),
-    RowName());
+    test_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(OtherDelimiters, ParseCoefficientsAccepts,
                          ::testing::Values(ParsedLine{"BlankSeparated", "1 2 3", ' ', {1, 2, 3}},
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(OtherDelimiters, ParseCoefficientsAccepts,
                                            ParsedLine{"SemicolonWithBlanksBeforeDigits", "1; 2", ';', {1, 2}},
                                            ParsedLine{"FullStopSeparated", "1.5", '.', {1, 5}},
                                            ParsedLine{"FullStopWithMinuses", "-1.-2", '.', {-1, -2}}),
-                         RowName());
+                         test_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedOutByHand, ParseCoefficientsAccepts,
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParsedLine{"MinusOnHexHighBitWraps", "-$80000001", ',', {2147483647}},
                       ParsedLine{"NulBytesBetweenTokensSkipped", "1\0,\0\0+2"s, ',', {1, 2}},
                       ParsedLine{"NulInsideTokenEndsItsNumber", "12\0x,3"s, ',', {12, 3}}),
-    RowName());
+    test_support::RowName());
 
 struct RejectedLine {
     const char* name;
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(CommaDelimiter, ParseCoefficientsRejects,
                                            RejectedLine{"TrailingBlankInToken", "1 ,2", ','},
                                            RejectedLine{"MostNegativeNeedsSecondMinus", "-2147483648", ','},
                                            RejectedLine{"LoneMinus", "-", ','}),
-                         RowName());
+                         test_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(OtherDelimiters, ParseCoefficientsRejects,
                          ::testing::Values(RejectedLine{"BlankAtEndMakesEmptyToken", "1 2 ", ' '},
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(OtherDelimiters, ParseCoefficientsRejects,
                                            RejectedLine{"CommaIsNotASemicolonSeparator", "1,2", ';'},
                                            RejectedLine{"CommaIsNotAFullStopSeparator", "1,5", '.'},
                                            RejectedLine{"FullStopAtEnd", "1.2.", '.'}),
-                         RowName());
+                         test_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(WorkedOutByHand, ParseCoefficientsRejects,
                          ::testing::Values(RejectedLine{"MinusAtStartSwallowsDelimiter", "-,5", ','},
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedOutByHand, ParseCoefficientsRejects,
                                            RejectedLine{"HexPastThirtyTwoBits", "$100000000", ','},
                                            RejectedLine{"OnlyNulBytes", "\0\0"s, ','},
                                            RejectedLine{"DelimitersAndNulsOnly", ",\0,"s, ','}),
-                         RowName());
+                         test_support::RowName());
 
 // Within a long line, short digit runs are read eight bytes at a time. Every byte after one to
 // nine digits, with or without a minus in front, in a line long enough for that reading, must give

@@ -10,14 +10,16 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/CodePage1251.h"
 #include "component/CoefficientSum.h"
 #include "component/Coefficients.h"
 #include "component/DigitWriting.h"
 #include "component/LineWriter.h"
 #include "component/PolinomTextSize.h"
 #include "component/TermWriter.h"
-#include "RowName.h"
+#include "platform/CodePage1251.h"
+#include "tests/support/ReferenceText.h"
+#include "tests/support/RowName.h"
+#include "tests/support/SameText.h"
 
 namespace polinom {
 namespace {
@@ -44,8 +46,7 @@ void AppendPolinomLine(std::string& out, const TCoefficientList& c, std::string_
     WritePolinomLine(c, caption, text);
 }
 
-// Coefficients of any 64-bit value, wider than any sum of two 32-bit ones.
-using TWideCoefficients = std::vector<std::int64_t>;
+using test_support::TWideCoefficients;
 
 const AnsiString kFirstCaption = Cp1251FromUtf8("Полином 1:");
 const AnsiString kResultCaption = Cp1251FromUtf8("Результат: ");
@@ -95,12 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
         RenderedPolinom{"ZeroConstantAloneWritesNoTerm", {0}, "Полином 1: "},
         RenderedPolinom{"ThirtyTwoBitLimits", {-2147483647 - 1, 2147483647}, "Полином 1: -2147483648+2147483647*(x^1)"},
         RenderedPolinom{"TwoDigitPower", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -5}, "Полином 1: -5*(x^11)"}),
-    RowName());
+    test_support::RowName());
 
 TEST(AppendPolinomLine, ExtendsWhatIsAlreadyThere) {
     std::string out = "before\r\n";
     AppendPolinomLine(out, std::span<const std::int32_t>(TCoefficients{2, -3}), kFirstCaption);
-    EXPECT_EQ(out, "before\r\n" + Cp1251FromUtf8("Полином 1: 2-3*(x^1)"));
+    const std::string before = "before\r\n";
+    EXPECT_EQ(out, before + Cp1251FromUtf8("Полином 1: 2-3*(x^1)"));
 }
 
 TEST(AppendPolinomLine, WidestSixtyFourBitTermsAreWrittenWhole) {
@@ -112,25 +114,20 @@ TEST(AppendPolinomLine, WidestSixtyFourBitTermsAreWrittenWhole) {
         const bool negative = i % 2 == 0;
         c.push_back(negative ? kMin : kMax);
         expected += (negative ? "-9223372036854775808" : "+9223372036854775807");
-        expected += "*(x^" + std::to_string(i) + ")";
+        expected += "*(x^";
+        expected += std::to_string(i);
+        expected += ')';
     }
     c.insert(c.begin(), kMin);
     EXPECT_EQ(LineOf(c, kResultCaption), expected);
 }
 
-// The terms from index first on, written here term by term with std::to_string.
-template <typename Integer>
-std::string ReferenceTerms(const std::vector<Integer>& c, std::size_t first) {
-    std::string text;
-    for (std::size_t i = first; i < c.size(); ++i) {
-        if (c[i] == 0) continue;
-        if (i == 0) {
-            text += std::to_string(c[i]);
-            continue;
-        }
-        text += (c[i] > 0 ? "+" : "") + std::to_string(c[i]) + "*(x^" + std::to_string(i) + ")";
-    }
-    return text;
+// The result line of c as the reference writes it, term by term.
+std::string ReferenceResultLine(const TWideCoefficients& c) {
+    std::string line = kResultCaption;
+    line += ' ';
+    line += test_support::ReferenceTerms(c);
+    return line;
 }
 
 // Long lines are written in two halves at once. Odd and even lengths, and a zero, a limit or a
@@ -146,9 +143,7 @@ TEST(AppendPolinomLine, LongLineReadsAsWrittenInOneGo) {
         c[count / 2] = std::numeric_limits<std::int64_t>::min();
         c[count / 2 - 1] = 0;
         c[0] = -12;
-        const std::string expected = kResultCaption + " " + ReferenceTerms(c, 0);
-        // Compared whole: a diff of two long texts would take longer than the test.
-        EXPECT_TRUE(LineOf(c, kResultCaption) == expected);
+        EXPECT_SAME_TEXT(LineOf(c, kResultCaption), ReferenceResultLine(c));
     }
 }
 
@@ -159,14 +154,13 @@ TEST(AppendPolinomLine, LongSumReadsAsAddedTermByTerm) {
         SCOPED_TRACE(shorter);
         TCoefficients first(150'001);
         TCoefficients second(shorter);
-        for (std::size_t i = 0; i < first.size(); ++i) first[i] = static_cast<std::int32_t>((i * 7919) % 2'000'001) - 1'000'000;
+        for (std::size_t i = 0; i < first.size(); ++i)
+            first[i] = static_cast<std::int32_t>((i * 7919) % 2'000'001) - 1'000'000;
         for (std::size_t i = 0; i < second.size(); ++i) second[i] = static_cast<std::int32_t>(i % 3) - 1;
         first[7] = std::numeric_limits<std::int32_t>::max();
         second[7] = std::numeric_limits<std::int32_t>::max();
-        TWideCoefficients sum(first.begin(), first.end());
-        for (std::size_t i = 0; i < second.size(); ++i) sum[i] += second[i];
-        const std::string expected = kResultCaption + " " + ReferenceTerms(sum, 0);
-        EXPECT_TRUE(LineOf(TCoefficientSum(first, second), kResultCaption) == expected);
+        EXPECT_SAME_TEXT(LineOf(TCoefficientSum(first, second), kResultCaption),
+                         ReferenceResultLine(test_support::ReferenceSum(first, second)));
     }
 }
 
@@ -207,7 +201,7 @@ void ExpectSizedAsWritten(const std::vector<Integer>& c, std::size_t first) {
     SCOPED_TRACE(first);
     const std::size_t size = TermsSize(std::span<const Integer>(c), first);
     EXPECT_EQ(size, WrittenTerms(c, first).size());
-    EXPECT_EQ(size, ReferenceTerms(c, first).size());
+    EXPECT_EQ(size, test_support::ReferenceTerms(std::vector<std::int64_t>(c.begin(), c.end()), first).size());
 }
 
 TEST(TermsSize, IsTheSizeOfTheWrittenTerms) {
@@ -257,7 +251,8 @@ TEST(WriteCoefficient, WritesWhatToCharsWrites) {
         }
         if (power > std::numeric_limits<std::int64_t>::max() / 10) break;
     }
-    for (const std::int32_t limit : {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), 0}) {
+    for (const std::int32_t limit :
+         {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), 0}) {
         ExpectWrittenAsToChars(limit);
     }
     ExpectWrittenAsToChars(std::numeric_limits<std::int64_t>::min());
@@ -297,7 +292,8 @@ TEST_P(CoefficientSumAdds, TermByTermToTheLongerLength) {
     const TCoefficientSum sum(row.first, row.second);
     EXPECT_EQ(Stored(sum), row.expected);
     for (std::size_t count = 0; count <= row.expected.size(); ++count) {
-        EXPECT_EQ(Stored(sum.first(count)), TWideCoefficients(row.expected.begin(), row.expected.begin() + count)) << count;
+        EXPECT_EQ(Stored(sum.first(count)), TWideCoefficients(row.expected.begin(), row.expected.begin() + count))
+            << count;
     }
 }
 
@@ -313,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {-2147483647 - 1, 2147483647},
                                  {-2147483647 - 1, 2147483647},
                                  {-4294967296, 4294967294}}),
-    RowName());
+    test_support::RowName());
 
 struct RenderedSum {
     const char* name;
@@ -339,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RenderedSum{"CancelledToZeros", {1, -2}, {-1, 2}, "Результат:  "},
                       RenderedSum{"PastThirtyTwoBitMaximum", {2147483647}, {1}, "Результат:  2147483648"},
                       RenderedSum{"PastThirtyTwoBitMinimum", {-2147483647 - 1}, {-1}, "Результат:  -2147483649"}),
-    RowName());
+    test_support::RowName());
 
 }  // namespace
 }  // namespace polinom

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "RowName.h"
 #include "platform/SysUtils.h"
+#include "tests/support/RowName.h"
 
 namespace polinom {
 namespace {
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptedText{"HexZero", "0x0", 0}, AcceptedText{"EndsAtFirstNul", "12\0abc"s, 12},
                       AcceptedText{"TrailingBlankAfterNulIgnored", "7\0 "s, 7},
                       AcceptedText{"HexEndsAtFirstNul", "$F\0G"s, 15}),
-    RowName());
+    test_support::RowName());
 
 struct RejectedText {
     const char* name;
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RejectedText{"HexFarPastThirtyTwoBits", "$FFFFFFFFFFFFFFFFFFFF"},
                       RejectedText{"TwoHexPrefixes", "0x$1"}, RejectedText{"BinaryPrefix", "0b1"},
                       RejectedText{"NulFirst", "\0001"s}, RejectedText{"BlankThenNul", " \0001"s}),
-    RowName());
+    test_support::RowName());
 
 TEST(StrToIntError, MessageQuotesTheText) {
     try {

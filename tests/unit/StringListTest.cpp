@@ -6,8 +6,8 @@
 
 #include "LinesOf.h"
 #include "platform/Memo.h"
-#include "RowName.h"
 #include "platform/StringList.h"
+#include "tests/support/RowName.h"
 
 namespace polinom {
 namespace {
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, StringListSetText,
                                            SplitText{"EmptyLineBetween", "a\r\n\r\nb", {"a", "", "b"}},
                                            SplitText{"LfCrIsTwoLineEnds", "a\n\rb", {"a", "", "b"}},
                                            SplitText{"CrCrLfIsTwoLineEnds", "a\r\r\nb", {"a", "", "b"}}),
-                         RowName());
+                         test_support::RowName());
 
 TEST(StringList, TextOfSetTextRoundTrips) {
     TStringList list;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace polinom {
+namespace polinom::test_support {
 
 struct RowName {
     template <typename Row>
@@ -14,4 +14,4 @@ struct RowName {
     }
 };
 
-}  // namespace polinom
+}  // namespace polinom::test_support
