@@ -14,7 +14,7 @@ packages=("$@")
   qt6-base-dev libgl-dev
   libxcb1-dev xvfb openbox xdotool wmctrl x11-utils imagemagick fonts-dejavu-core
   python3 time
-  librsvg2-bin
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream mandoc lintian
 )
 
 missing=()
