@@ -6,31 +6,51 @@ FUZZ_BUILD_DIR ?= build-fuzz
 JOBS           ?= 2
 SECONDS        ?= 60
 CMAKE_FLAGS    ?=
+PREFIX         ?= /usr/local
+# Warnings are errors only where we choose: in the test targets, and so in CI.
+WERROR         ?= OFF
+test test-normal test-asan: WERROR = ON
 
 export ASAN_OPTIONS  := detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS  := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all deps build run test test-normal test-asan bench fuzz lint clean
+.PHONY: all deps configure build run install package test test-normal test-asan bench fuzz lint clean
 
 all: build
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
+
+build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 # The desktop program where there is a display; the command-line front end on the example
-# where there is none.
-run: build
+# where there is none. Only these two are built: no test, benchmark or fuzz target.
+run: configure
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target polinom polinom-cli
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  $(BUILD_DIR)/bin/polinom; \
 	else \
 	  echo "No display: running the command-line front end on the example instead."; \
 	  $(BUILD_DIR)/bin/polinom-cli 1,2,3 4,5,6; \
 	fi
+
+# What the install lays out: the two programs and the files made for the desktop and the manual.
+INSTALLED_TARGETS := polinom polinom-cli polinom_icons polinom_compressed_files
+
+# Under PREFIX (default /usr/local); DESTDIR, when set, is put before every path.
+install: configure
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target $(INSTALLED_TARGETS)
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# The Debian package of those files, under /usr: $(BUILD_DIR)/package/polinom_VERSION_ARCH.deb.
+package: configure
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target $(INSTALLED_TARGETS)
+	cd $(BUILD_DIR) && cpack -G DEB -B $(abspath $(BUILD_DIR))/package
 
 test: test-normal test-asan
 
@@ -39,7 +59,8 @@ test-normal: build
 	bash scripts/lint.sh $(BUILD_DIR)
 
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DPOLINOM_SANITIZE=ON -DPOLINOM_BENCH=OFF $(CMAKE_FLAGS)
+	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DPOLINOM_SANITIZE=ON -DPOLINOM_BENCH=OFF \
+	  -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD_DIR) -j$(JOBS)
 	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j$(JOBS) -LE nosanitize
 

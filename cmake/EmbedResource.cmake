@@ -1,4 +1,4 @@
-# polinom_embed_resource(TARGET NAME FILE): compiles FILE's text into TARGET as the resource NAME.
+# polinom_embed_resource(TARGET NAME FILE): compiles FILE's bytes into TARGET as the resource NAME.
 function(polinom_embed_resource target name file)
   set(output ${CMAKE_CURRENT_BINARY_DIR}/resource_${name}.cpp)
   add_custom_command(

@@ -15,6 +15,7 @@ packages=("$@")
   libxcb1-dev xvfb openbox xdotool wmctrl x11-utils imagemagick fonts-dejavu-core
   python3 time
   dbus at-spi2-core python3-pyatspi
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream mandoc lintian
 )
 
 missing=()

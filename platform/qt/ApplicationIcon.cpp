@@ -12,7 +12,7 @@ QIcon ApplicationIcon() {
     if (!resource) return {};
     QImage image;
     if (!image.loadFromData(QByteArray::fromRawData(resource->data(), static_cast<qsizetype>(resource->size())),
-                            "XPM")) {
+                            "PNG")) {
         return {};
     }
     return QIcon(QPixmap::fromImage(image));

@@ -1,4 +1,4 @@
-// The program's icon: the XPM image stored as its resource MAINICON.
+// The program's icon: the PNG image stored as its resource MAINICON.
 #pragma once
 
 #include <QIcon>

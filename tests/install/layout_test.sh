@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The install lays out exactly these files, with these modes, and each icon in the theme is the
+# size its folder names.
+#
+#   layout_test.sh ROOT        (ROOT: the DESTDIR the install went into, prefix /usr)
+set -euo pipefail
+root=$1
+
+expected=$(cat <<'LIST'
+755 usr/bin/polinom
+755 usr/bin/polinom-cli
+644 usr/share/applications/org.polinom.Polinom.desktop
+644 usr/share/bash-completion/completions/polinom-cli
+644 usr/share/doc/polinom/changelog.gz
+644 usr/share/doc/polinom/copyright
+644 usr/share/icons/hicolor/128x128/apps/org.polinom.Polinom.png
+644 usr/share/icons/hicolor/16x16/apps/org.polinom.Polinom.png
+644 usr/share/icons/hicolor/256x256/apps/org.polinom.Polinom.png
+644 usr/share/icons/hicolor/32x32/apps/org.polinom.Polinom.png
+644 usr/share/icons/hicolor/48x48/apps/org.polinom.Polinom.png
+644 usr/share/icons/hicolor/64x64/apps/org.polinom.Polinom.png
+644 usr/share/icons/hicolor/scalable/apps/org.polinom.Polinom.svg
+644 usr/share/man/man1/polinom-cli.1.gz
+644 usr/share/man/man1/polinom.1.gz
+644 usr/share/metainfo/org.polinom.Polinom.metainfo.xml
+LIST
+)
+actual=$(cd "$root" && find . -type f -printf '%m %P\n' | LC_ALL=C sort -k2)
+if [[ $actual != "$expected" ]]; then
+    echo "FAIL: the installed files differ from the layout (- expected, + installed):"
+    diff <(echo "$expected") <(echo "$actual") || true
+    exit 1
+fi
+strange_folders=$(cd "$root" && find . -type d ! -perm 755)
+[[ -z $strange_folders ]] || { echo "FAIL: folders not 0755: $strange_folders"; exit 1; }
+
+failed=0
+for icon in "$root"/usr/share/icons/hicolor/*x*/apps/*.png; do
+    folder_size=$(basename "$(dirname "$(dirname "$icon")")")
+    image_size=$(identify -format '%wx%h' "$icon")
+    if [[ $image_size != "$folder_size" ]]; then
+        echo "FAIL: $icon is $image_size"
+        failed=1
+    fi
+done
+((failed == 0)) && echo "PASS: $(echo "$expected" | wc -l) files where they belong; icons of their folders' sizes"
+exit $failed
