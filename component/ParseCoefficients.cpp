@@ -4,12 +4,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <exception>
-#include <future>
 #include <string>
 
-#include "platform/SecondThread.h"
 #include "platform/SysUtils.h"
+#include "system/TwoHalves.h"
 
 namespace polinom {
 namespace {
@@ -156,21 +154,12 @@ TCoefficients ParseCoefficients(std::string_view line, char delimiter) {
 
 std::pair<TCoefficients, TCoefficients> ParseCoefficientPair(std::string_view first, std::string_view second,
                                                              char delimiter) {
-    if (!WorthASecondThread(std::min(first.size(), second.size()))) {
-        TCoefficients first_coefficients = ParseCoefficients(first, delimiter);
-        return {std::move(first_coefficients), ParseCoefficients(second, delimiter)};
-    }
-    auto first_parsed = std::async(std::launch::async, [first, delimiter] { return ParseCoefficients(first, delimiter); });
-    TCoefficients second_coefficients;
-    std::exception_ptr second_error;
-    try {
-        second_coefficients = ParseCoefficients(second, delimiter);
-    } catch (...) {
-        second_error = std::current_exception();
-    }
-    TCoefficients first_coefficients = first_parsed.get();  // raises the first line's error
-    if (second_error) std::rethrow_exception(second_error);
-    return {std::move(first_coefficients), std::move(second_coefficients)};
+    std::pair<TCoefficients, TCoefficients> parsed;
+    RunInTwoHalves(
+        WorthTwoHalves(std::min(first.size(), second.size())),
+        [&parsed, first, delimiter] { parsed.first = ParseCoefficients(first, delimiter); },
+        [&parsed, second, delimiter] { parsed.second = ParseCoefficients(second, delimiter); });
+    return parsed;
 }
 
 }  // namespace polinom
