@@ -1,12 +1,14 @@
 #include "component/UPolinom.h"
 
 #include <algorithm>
+#include <new>
 #include <string_view>
 
 #include "platform/CodePage1251.h"
 #include "component/CoefficientSum.h"
 #include "platform/Dialogs.h"
 #include "component/LineWriter.h"
+#include "component/PolinomMessages.h"
 #include "component/PolinomTextSize.h"
 #include "platform/PropertyWriters.h"
 
@@ -48,7 +50,7 @@ void TPolinom::SetDelimiter(char value) {
     if (IsAllowedDelimiter(value)) {
         FDelimiterChar = value;
     } else {
-        ShowMessage("Delimiter must be: , . ; space ");
+        ShowMessage(AnsiString(kDelimiterMessage));
         FDelimiterChar = ',';
     }
     Clear();
@@ -65,6 +67,7 @@ void TPolinom::Addition() {
     ShowBuiltMessage([this] { return FPolinomLines->Text(); });
     ShowMessage(FLastFirstLine);
     ShowMessage(FLastSecondLine);
+    FLastRecompute = TRecomputeOutcome::NotRun;
     if (FPolinomLines->Count() < 2) return;
     try {
         Lines()->Clear();
@@ -72,9 +75,14 @@ void TPolinom::Addition() {
         WriteResult();
         FLastFirstLine = FPolinomLines->Line(0);
         FLastSecondLine = FPolinomLines->Line(1);
+        FLastRecompute = TRecomputeOutcome::Written;
+    } catch (const std::bad_alloc&) {
+        FLastRecompute = TRecomputeOutcome::OutOfMemory;
+        ShowMessage(AnsiString(kIncorrectInputMessage));
     } catch (...) {
         // Whatever failed, the user learns only that the input was not usable.
-        ShowMessage("Incorrect input!");
+        FLastRecompute = TRecomputeOutcome::IncorrectInput;
+        ShowMessage(AnsiString(kIncorrectInputMessage));
     }
 }
 

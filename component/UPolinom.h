@@ -11,6 +11,19 @@
 
 namespace polinom {
 
+// How the last recompute ended. Every failure shows the one message "Incorrect input!"; the
+// outcome tells a program built on the component what the user cannot see.
+enum class TRecomputeOutcome {
+    // Fewer than two lines: nothing was recomputed.
+    NotRun,
+    // The three lines were written.
+    Written,
+    // A line was not usable.
+    IncorrectInput,
+    // Memory ran out on the way.
+    OutOfMemory,
+};
+
 class TPolinom : public TCustomMemo {
 public:
     explicit TPolinom(TComponent* AOwner);
@@ -33,6 +46,7 @@ public:
     // The lines as they stood at the end of the last successful recompute.
     const AnsiString& LastFirstLine() const { return FLastFirstLine; }
     const AnsiString& LastSecondLine() const { return FLastSecondLine; }
+    TRecomputeOutcome LastRecompute() const { return FLastRecompute; }
 
 private:
     void Addition();
@@ -47,6 +61,7 @@ private:
     std::unique_ptr<TStringList> FPolinomLines;
     AnsiString FLastFirstLine;
     AnsiString FLastSecondLine;
+    TRecomputeOutcome FLastRecompute = TRecomputeOutcome::NotRun;
 };
 
 }  // namespace polinom

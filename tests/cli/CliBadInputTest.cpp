@@ -141,24 +141,11 @@ TEST(CliHugeInput, MillionLinesOnStandardInputOnlyFirstTwoCount) {
 }
 
 TEST(CliHugeInput, MillionCoefficientsInEachLine) {
-    constexpr int kCoefficients = 1'000'000;
-    std::string first = "1";
-    std::string second = "-3";
-    std::string first_terms = "1";
-    std::string second_terms = "-3";
-    std::string sum_terms = "-2";
-    for (int i = 1; i < kCoefficients; ++i) {
-        const std::string power = std::to_string(i);
-        first.append(",").append(power);
-        second.append(",-").append(power);
-        first_terms.append("+").append(power).append("*(x^").append(power).append(")");
-        second_terms.append("-").append(power).append("*(x^").append(power).append(")");
-    }
-    const TProcessResult result = RunCli({}, first + "\n" + second + "\n");
+    const CancellingLines lines = CancellingLinesOf(1'000'000);
+    const TProcessResult result = RunCli({}, lines.Input);
     SCOPED_TRACE(::testing::PrintToString(result));
     EXPECT_EQ(result.ExitStatus, 0);
-    // Every term but the constant cancels.
-    EXPECT_TRUE(result.StandardOutput == PrintedResult(first_terms, second_terms, sum_terms));
+    EXPECT_TRUE(result.StandardOutput == lines.Output);
     EXPECT_EQ(result.StandardError, "");
 }
 
