@@ -108,10 +108,10 @@ std::size_t ReadShortTokens(std::string_view line, std::size_t position, char de
 
 TCoefficients ParseCoefficients(std::string_view line, char delimiter) {
     TCoefficients result;
-    // Every token but the last takes at least one character and one delimiter, so there are at
-    // most (L + 1) / 2 of them. Room for that many spares the copies of a growing array; the room
-    // left unused is never touched, so it costs no resident memory.
-    result.reserve(line.size() / 2 + 1);
+    // Every token but the last ends at a delimiter, so a line holds at most one token more than
+    // delimiters, and exactly that many unless delimiters stand side by side. Room for that many
+    // spares the copies of a growing array, and takes no address space for tokens never written.
+    result.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), delimiter)) + 1);
     std::string token_with_minus;
     // A digit as the delimiter would end a token inside its digits, which the plain reading
     // does not look for.

@@ -11,6 +11,8 @@
 
 namespace polinom {
 
+struct TTermsLayout;
+
 // How the last recompute ended. Every failure shows the one message "Incorrect input!"; the
 // outcome tells a program built on the component what the user cannot see.
 enum class TRecomputeOutcome {
@@ -52,9 +54,10 @@ private:
     void Addition();
     // Parses both lines and writes them and their sum; raises when a line is not usable.
     void WriteResult();
-    // Appends caption and the polynomial as one line, then an empty line.
+    // Appends caption and the polynomial, its terms laid out by LayOutTerms, as one line, then an
+    // empty line.
     template <typename TCoefficientList>
-    void WritePolinom(const TCoefficientList& coefficients, const AnsiString& caption);
+    void WritePolinom(const TCoefficientList& coefficients, const AnsiString& caption, const TTermsLayout& layout);
     void EndPolinomLine();
 
     char FDelimiterChar;

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -45,6 +46,41 @@ TEST(CliReader, ThatWaitsForTheEndBeforeTheLastBytesGetsThemAll) {
         read += child.ReadToEnd();
         EXPECT_TRUE(read == expected) << read.size() << " bytes read, " << expected.size() << " expected";
     }
+}
+
+// Two lines of a million coefficients each, as a user's data might be: up to six digits, either
+// sign, about one in ten zero (a fixed pseudo-random sequence).
+std::string MillionCoefficientLines() {
+    std::uint64_t state = 42;
+    std::string lines;
+    for (int line = 0; line < 2; ++line) {
+        for (int i = 0; i < 1'000'000; ++i) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            const auto draw = static_cast<std::int64_t>(state >> 33);
+            const std::int64_t value = draw % 10 == 0 ? 0 : (draw / 10) % 1'999'999 - 999'999;
+            lines += (i == 0 ? "" : ",") + std::to_string(value);
+        }
+        lines += '\n';
+    }
+    return lines;
+}
+
+// Room is taken for what is written, not for what could be: with its address space cut to one and
+// a half times the resident memory it needs, a run of a million terms still gives its result (the
+// second thread it cannot start included).
+TEST(CliAddressSpace, MillionTermsRunWithinOneAndAHalfTimesItsPeak) {
+    if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "built with a sanitizer";
+    TChildRequest request;
+    request.StandardInput = MillionCoefficientLines();
+    const auto [unlimited_output, unlimited] = RunLimited(POLINOM_CLI_PATH, request);
+    ASSERT_EQ(unlimited.ExitStatus, 0) << unlimited.StandardError;
+    const auto peak_bytes = static_cast<rlim_t>(unlimited.PeakResidentKiB) * 1024;
+    request.Limits = {{RLIMIT_AS, peak_bytes * 3 / 2}};
+    const auto [output, end] = RunLimited(POLINOM_CLI_PATH, request);
+    SCOPED_TRACE("peak without a limit: " + std::to_string(unlimited.PeakResidentKiB) + " KiB");
+    EXPECT_EQ(end.ExitStatus, 0);
+    EXPECT_EQ(end.StandardError, "");
+    EXPECT_TRUE(output == unlimited_output) << output.size() << " bytes written, " << unlimited_output.size() << " without a limit";
 }
 
 // Too little memory for the result: the component says what it always says for a recompute that

@@ -17,6 +17,7 @@
 #include "component/LineWriter.h"
 #include "component/PolinomTextSize.h"
 #include "component/TermWriter.h"
+#include "EachTwoHalvesWay.h"
 #include "RowName.h"
 
 namespace polinom {
@@ -148,7 +149,7 @@ TEST(AppendPolinomLine, LongLineReadsAsWrittenInOneGo) {
         c[0] = -12;
         const std::string expected = kResultCaption + " " + ReferenceTerms(c, 0);
         // Compared whole: a diff of two long texts would take longer than the test.
-        EXPECT_TRUE(LineOf(c, kResultCaption) == expected);
+        EachTwoHalvesWay([&] { EXPECT_TRUE(LineOf(c, kResultCaption) == expected); });
     }
 }
 
@@ -166,7 +167,7 @@ TEST(AppendPolinomLine, LongSumReadsAsAddedTermByTerm) {
         TWideCoefficients sum(first.begin(), first.end());
         for (std::size_t i = 0; i < second.size(); ++i) sum[i] += second[i];
         const std::string expected = kResultCaption + " " + ReferenceTerms(sum, 0);
-        EXPECT_TRUE(LineOf(TCoefficientSum(first, second), kResultCaption) == expected);
+        EachTwoHalvesWay([&] { EXPECT_TRUE(LineOf(TCoefficientSum(first, second), kResultCaption) == expected); });
     }
 }
 
