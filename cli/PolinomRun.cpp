@@ -56,6 +56,9 @@ TExitStatus RunPolinom(const TOptions& options) {
     polinom.SetPolinoms(&lines);
 
     const int line_count = lines.Count();
+    if (line_count > 2) {
+        ReportError(std::to_string(line_count) + " lines given; only the first two are used");
+    }
     if (line_count < 2) {
         ReportError("two polynomial lines are needed, " + std::to_string(line_count) + " given");
         return kExitFailure;

@@ -45,6 +45,9 @@ inline std::vector<std::string> ConstructionMessages() {
     return {"Constustor", "Addition", "Input polinoms here\\r\\n", "", ""};
 }
 
+// What polinom-cli says, after the component's messages, when it was given three lines.
+inline constexpr std::string_view kThreeLinesNote = "polinom-cli: 3 lines given; only the first two are used";
+
 // Two lines of count coefficients each, 1, 1, 2, ... and -3, -1, -2, ..., given on standard input,
 // and the result polinom-cli prints for them: every term of the sum but the constant cancels.
 struct CancellingLines {
