@@ -1,6 +1,7 @@
 # Front door: every target installs what is missing, configures and builds before it acts.
 BUILD_DIR      ?= build
 ASAN_BUILD_DIR ?= build-asan
+TSAN_BUILD_DIR ?= build-tsan
 BENCH_BUILD_DIR ?= build-bench
 FUZZ_BUILD_DIR ?= build-fuzz
 JOBS           ?= 2
@@ -9,13 +10,13 @@ CMAKE_FLAGS    ?=
 PREFIX         ?= /usr/local
 # Warnings are errors only where we choose: in the test targets, and so in CI.
 WERROR         ?= OFF
-test test-normal test-asan: WERROR = ON
+test test-normal test-asan test-tsan: WERROR = ON
 
 export ASAN_OPTIONS  := detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS  := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run install package test test-normal test-asan bench fuzz lint clean
+.PHONY: all deps configure build run install package test test-normal test-asan test-tsan bench fuzz lint clean
 
 all: build
 
@@ -64,6 +65,15 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD_DIR) -j$(JOBS)
 	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j$(JOBS) -LE nosanitize
 
+# The component and polinom-cli, whose work runs on two threads, checked for data races (the tests
+# of the two-thread paths split their work whatever the processor). The Qt tests are left out.
+TSAN_TARGETS := polinom-cli polinom_unit_tests polinom_cli_tests polinom_cli_parts_tests
+test-tsan: deps
+	cmake -S . -B $(TSAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_SANITIZE_THREAD=ON \
+	  -DPOLINOM_WITH_QT=OFF -DPOLINOM_BENCH=OFF -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
+	cmake --build $(TSAN_BUILD_DIR) -j$(JOBS) --target $(TSAN_TARGETS)
+	cd $(TSAN_BUILD_DIR) && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j$(JOBS) -L 'unit|cli' -LE nosanitize
+
 bench: deps
 	@# The tools polinom-cli is compared with.
 	@bash scripts/install-deps.sh pari-gp python3-numpy python3
@@ -81,4 +91,4 @@ lint: build
 	bash scripts/lint.sh $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(BENCH_BUILD_DIR) $(FUZZ_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(TSAN_BUILD_DIR) $(BENCH_BUILD_DIR) $(FUZZ_BUILD_DIR)

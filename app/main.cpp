@@ -13,8 +13,7 @@ int main() {
     using namespace polinom;
     // Qt aborts when it finds no display; a person deserves a sentence instead.
     if (const std::string why = WhyNoDisplay(); !why.empty()) {
-        const std::string line = "polinom: " + why + "; polinom-cli works without one\n";
-        static_cast<void>(std::fputs(line.c_str(), stderr));
+        static_cast<void>(std::fputs(NoDisplayLine(why).c_str(), stderr));
         return 1;
     }
     try {

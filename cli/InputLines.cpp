@@ -2,11 +2,15 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
 #include <vector>
 
 namespace polinom::cli {
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Cuts the blocks of a stream into the receiver's pieces and line ends. A block may end anywhere
 // in a line, so what one block leaves undecided is carried over to the next.
@@ -72,14 +76,18 @@ std::size_t BytesLeft(std::FILE* stream) {
 
 std::error_code ReadInputLines(std::FILE* stream, TLineReceiver& receiver, std::size_t block_size) {
     // On the heap: a block of kInputBlockSize would take a large share of a thread's stack.
-    std::vector<char> block(block_size);
+    std::vector<char> block(std::max(block_size, kByteOrderMark.size()));
     TLineSplitter splitter(receiver);
-    for (;;) {
-        const std::size_t count = std::fread(block.data(), 1, block_size, stream);
+    // First the bytes a byte-order mark takes, whatever the block size: files saved by some
+    // editors begin with one, and it is no part of the first line.
+    for (bool first = true;; first = false) {
+        const std::size_t wanted = first ? kByteOrderMark.size() : block_size;
+        const std::size_t count = std::fread(block.data(), 1, wanted, stream);
         const int read_error = std::ferror(stream) != 0 ? errno : 0;
-        splitter.Feed({block.data(), count});
+        const std::string_view bytes(block.data(), count);
+        if (!first || bytes != kByteOrderMark) splitter.Feed(bytes);
         if (read_error != 0) return {read_error, std::generic_category()};
-        if (count < block_size) break;
+        if (count < wanted) break;
     }
     splitter.Finish();
     return {};

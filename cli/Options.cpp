@@ -27,11 +27,24 @@ constexpr std::string_view kUsage =
 constexpr std::string_view kDelimiterOption = "--delimiter";
 constexpr std::string_view kShortDelimiterOption = "-d";
 
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+
+// An argument in quotes, as the user typed it: a long one only begins, cut at a character's start
+// and followed by "...", so that a diagnostic stays one short line whatever was typed.
 std::string Quoted(std::string_view text) {
+    constexpr std::size_t kLongestQuoted = 60;
+    constexpr std::string_view kCut = "...";
+    std::string_view shown = text;
+    if (text.size() > kLongestQuoted) {
+        std::size_t end = kLongestQuoted - kCut.size();
+        while (end > 0 && IsUtf8Continuation(text[end])) --end;
+        shown = text.substr(0, end);
+    }
     std::string quoted;
-    quoted.reserve(text.size() + 2);
+    quoted.reserve(shown.size() + kCut.size() + 2);
     quoted += '\'';
-    quoted += text;
+    quoted += shown;
+    if (shown.size() < text.size()) quoted += kCut;
     quoted += '\'';
     return quoted;
 }

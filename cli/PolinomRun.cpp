@@ -8,7 +8,6 @@
 #include "platform/CodePage1251.h"
 #include "cli/Cp1251Lines.h"
 #include "cli/Diagnostics.h"
-#include "cli/IncorrectInputWatch.h"
 #include "cli/InputLines.h"
 #include "cli/OutputText.h"
 #include "cli/StandardErrorPresenter.h"
@@ -38,8 +37,7 @@ std::error_code WriteResult(const TOptions& options, const TPolinom& polinom) {
 
 TExitStatus RunPolinom(const TOptions& options) {
     TStandardErrorPresenter standard_error(options.Trace);
-    TIncorrectInputWatch watch(standard_error);
-    const TScopedMessagePresenter presenter(watch);
+    const TScopedMessagePresenter presenter(standard_error);
 
     // Built the way the window builds it, so its construction messages run; only this scope owns it.
     TPolinom polinom(nullptr);
@@ -58,11 +56,24 @@ TExitStatus RunPolinom(const TOptions& options) {
     polinom.SetPolinoms(&lines);
 
     const int line_count = lines.Count();
+    if (line_count > 2) {
+        ReportError(std::to_string(line_count) + " lines given; only the first two are used");
+    }
     if (line_count < 2) {
         ReportError("two polynomial lines are needed, " + std::to_string(line_count) + " given");
         return kExitFailure;
     }
-    if (watch.IncorrectInputShown()) return kExitFailure;
+    switch (polinom.LastRecompute()) {
+        case TRecomputeOutcome::Written:
+            break;
+        case TRecomputeOutcome::OutOfMemory:
+            // The component has said "Incorrect input!"; the input was not to blame.
+            ReportError("out of memory");
+            return kExitFailure;
+        case TRecomputeOutcome::NotRun:
+        case TRecomputeOutcome::IncorrectInput:
+            return kExitFailure;
+    }
     if (const std::error_code error = WriteResult(options, polinom)) {
         ReportError("cannot write standard output: " + error.message());
         return kExitFailure;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/CodePage1251.h"
-#include "cli/ComponentMessages.h"
 #include "cli/MessageEscaping.h"
+#include "component/PolinomMessages.h"
 
 namespace polinom::cli {
 

@@ -68,6 +68,8 @@ TExitStatus Run(std::span<const char* const> arguments) {
 int main(int argc, char* argv[]) {
     // A reader that goes away must give a write error to report, not a silent death.
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    // Nor a file-size limit: the write then fails with EFBIG, reported as a full disk is.
+    static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
     KeepFreedMemoryForReuse();
     try {
         return Run(std::span<const char* const>(argv + (argc > 0 ? 1 : 0), argc > 1 ? argc - 1 : 0));

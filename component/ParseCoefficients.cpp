@@ -4,12 +4,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <exception>
-#include <future>
 #include <string>
 
-#include "platform/SecondThread.h"
 #include "platform/SysUtils.h"
+#include "system/TwoHalves.h"
 
 namespace polinom {
 namespace {
@@ -115,10 +113,10 @@ std::size_t ReadShortTokens(std::string_view line, std::size_t position, char de
 
 TCoefficients ParseCoefficients(std::string_view line, char delimiter) {
     TCoefficients result;
-    // Every token but the last takes at least one character and one delimiter, so there are at
-    // most (L + 1) / 2 of them. Room for that many spares the copies of a growing array; the room
-    // left unused is never touched, so it costs no resident memory.
-    result.reserve(line.size() / 2 + 1);
+    // Every token but the last ends at a delimiter, so a line holds at most one token more than
+    // delimiters, and exactly that many unless delimiters stand side by side. Room for that many
+    // spares the copies of a growing array, and takes no address space for tokens never written.
+    result.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), delimiter)) + 1);
     std::string token_with_minus;
     // A digit as the delimiter would end a token inside its digits, which the plain reading
     // does not look for.
@@ -161,21 +159,12 @@ TCoefficients ParseCoefficients(std::string_view line, char delimiter) {
 
 std::pair<TCoefficients, TCoefficients> ParseCoefficientPair(std::string_view first, std::string_view second,
                                                              char delimiter) {
-    if (!WorthASecondThread(std::min(first.size(), second.size()))) {
-        TCoefficients first_coefficients = ParseCoefficients(first, delimiter);
-        return {std::move(first_coefficients), ParseCoefficients(second, delimiter)};
-    }
-    auto first_parsed = std::async(std::launch::async, [first, delimiter] { return ParseCoefficients(first, delimiter); });
-    TCoefficients second_coefficients;
-    std::exception_ptr second_error;
-    try {
-        second_coefficients = ParseCoefficients(second, delimiter);
-    } catch (...) {
-        second_error = std::current_exception();
-    }
-    TCoefficients first_coefficients = first_parsed.get();  // raises the first line's error
-    if (second_error) std::rethrow_exception(second_error);
-    return {std::move(first_coefficients), std::move(second_coefficients)};
+    std::pair<TCoefficients, TCoefficients> parsed;
+    RunInTwoHalves(
+        WorthTwoHalves(std::min(first.size(), second.size())),
+        [&parsed, first, delimiter] { parsed.first = ParseCoefficients(first, delimiter); },
+        [&parsed, second, delimiter] { parsed.second = ParseCoefficients(second, delimiter); });
+    return parsed;
 }
 
 }  // namespace polinom

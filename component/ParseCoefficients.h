@@ -12,8 +12,8 @@ namespace polinom {
 // in the delimiter).
 TCoefficients ParseCoefficients(std::string_view line, char delimiter);
 
-// Both lines parsed as ParseCoefficients parses each; two long lines are parsed at once, the first
-// on a second thread. When both fail, the first line's error is the one raised.
+// Both lines parsed as ParseCoefficients parses each; two long lines are parsed at once, on two
+// threads. When both fail, the first line's error is the one raised.
 std::pair<TCoefficients, TCoefficients> ParseCoefficientPair(std::string_view first, std::string_view second,
                                                              char delimiter);
 

@@ -47,12 +47,11 @@ std::size_t WidestTerm(std::size_t count) {
     return term_format::TermSize(kWidestDigits, polinom_text_detail::DecimalDigits(count));
 }
 
-// An upper bound of what writing a polynomial of count coefficients after caption adds to a
-// text: the caption, its blank, every term at its widest, and the two line breaks.
-template <typename Integer>
-std::size_t WidestPolinomText(std::size_t count, std::size_t caption_size) {
+// What writing a polynomial's line adds to a text: the caption, its blank, terms_size bytes of
+// terms, and the two line breaks that end the line and add an empty one.
+inline std::size_t PolinomLineSize(std::size_t terms_size, std::size_t caption_size) {
     constexpr std::size_t kLineEnds = 4;  // CR LF CR LF
-    return caption_size + 1 + count * WidestTerm<Integer>(count) + kLineEnds;
+    return caption_size + 1 + terms_size + kLineEnds;
 }
 
 }  // namespace polinom

@@ -1,12 +1,14 @@
 #include "component/UPolinom.h"
 
 #include <algorithm>
+#include <new>
 #include <string_view>
 
 #include "platform/CodePage1251.h"
 #include "component/CoefficientSum.h"
 #include "platform/Dialogs.h"
 #include "component/LineWriter.h"
+#include "component/PolinomMessages.h"
 #include "component/PolinomTextSize.h"
 #include "platform/PropertyWriters.h"
 
@@ -48,7 +50,7 @@ void TPolinom::SetDelimiter(char value) {
     if (IsAllowedDelimiter(value)) {
         FDelimiterChar = value;
     } else {
-        ShowMessage("Delimiter must be: , . ; space ");
+        ShowMessage(AnsiString(kDelimiterMessage));
         FDelimiterChar = ',';
     }
     Clear();
@@ -65,6 +67,7 @@ void TPolinom::Addition() {
     ShowBuiltMessage([this] { return FPolinomLines->Text(); });
     ShowMessage(FLastFirstLine);
     ShowMessage(FLastSecondLine);
+    FLastRecompute = TRecomputeOutcome::NotRun;
     if (FPolinomLines->Count() < 2) return;
     try {
         Lines()->Clear();
@@ -72,30 +75,42 @@ void TPolinom::Addition() {
         WriteResult();
         FLastFirstLine = FPolinomLines->Line(0);
         FLastSecondLine = FPolinomLines->Line(1);
+        FLastRecompute = TRecomputeOutcome::Written;
+    } catch (const std::bad_alloc&) {
+        FLastRecompute = TRecomputeOutcome::OutOfMemory;
+        ShowMessage(AnsiString(kIncorrectInputMessage));
     } catch (...) {
         // Whatever failed, the user learns only that the input was not usable.
-        ShowMessage("Incorrect input!");
+        FLastRecompute = TRecomputeOutcome::IncorrectInput;
+        ShowMessage(AnsiString(kIncorrectInputMessage));
     }
 }
 
 void TPolinom::WriteResult() {
     // Both lines are parsed before anything is written: a line that fails leaves the text empty.
     const auto [first, second] = ParseCoefficientPair(FPolinomLines->Line(0), FPolinomLines->Line(1), FDelimiterChar);
-    // Room for the three lines at their widest: a text of millions of terms is then never moved
-    // to a larger buffer while it is written. Its room is still written twice: the memo's resize
-    // fills it with zeros before the terms are written over them.
-    const std::size_t sum_count = std::max(first.size(), second.size());
-    ReserveText(WidestPolinomText<std::int32_t>(first.size(), Captions().First.size()) +
-                WidestPolinomText<std::int32_t>(second.size(), Captions().Second.size()) +
-                WidestPolinomText<std::int64_t>(sum_count, Captions().Result.size()));
-    WritePolinom(std::span<const std::int32_t>(first), Captions().First);
-    WritePolinom(std::span<const std::int32_t>(second), Captions().Second);
-    WritePolinom(TCoefficientSum(first, second), Captions().Result);
+    const std::span<const std::int32_t> first_terms(first);
+    const std::span<const std::int32_t> second_terms(second);
+    const TCoefficientSum sum(first, second);
+    // Every line is sized before anything is written, and the text given room for exactly the
+    // three lines: a text of millions of terms is then never moved to a larger buffer while it is
+    // written, and no room is taken that is not written. The room is still written twice: the
+    // memo's resize fills it with zeros before the terms are written over them.
+    const TTermsLayout first_layout = LayOutTerms(first_terms);
+    const TTermsLayout second_layout = LayOutTerms(second_terms);
+    const TTermsLayout sum_layout = LayOutTerms(sum);
+    ReserveText(PolinomLineSize(first_layout.Size(), Captions().First.size()) +
+                PolinomLineSize(second_layout.Size(), Captions().Second.size()) +
+                PolinomLineSize(sum_layout.Size(), Captions().Result.size()));
+    WritePolinom(first_terms, Captions().First, first_layout);
+    WritePolinom(second_terms, Captions().Second, second_layout);
+    WritePolinom(sum, Captions().Result, sum_layout);
 }
 
 template <typename TCoefficientList>
-void TPolinom::WritePolinom(const TCoefficientList& coefficients, const AnsiString& caption) {
-    WritePolinomLine(coefficients, caption, static_cast<TCustomMemo&>(*this));
+void TPolinom::WritePolinom(const TCoefficientList& coefficients, const AnsiString& caption,
+                            const TTermsLayout& layout) {
+    WritePolinomLine(coefficients, caption, layout, static_cast<TCustomMemo&>(*this));
     EndPolinomLine();
 }
 

@@ -11,6 +11,21 @@
 
 namespace polinom {
 
+struct TTermsLayout;
+
+// How the last recompute ended. Every failure shows the one message "Incorrect input!"; the
+// outcome tells a program built on the component what the user cannot see.
+enum class TRecomputeOutcome {
+    // Fewer than two lines: nothing was recomputed.
+    NotRun,
+    // The three lines were written.
+    Written,
+    // A line was not usable.
+    IncorrectInput,
+    // Memory ran out on the way.
+    OutOfMemory,
+};
+
 class TPolinom : public TCustomMemo {
 public:
     explicit TPolinom(TComponent* AOwner);
@@ -33,20 +48,23 @@ public:
     // The lines as they stood at the end of the last successful recompute.
     const AnsiString& LastFirstLine() const { return FLastFirstLine; }
     const AnsiString& LastSecondLine() const { return FLastSecondLine; }
+    TRecomputeOutcome LastRecompute() const { return FLastRecompute; }
 
 private:
     void Addition();
     // Parses both lines and writes them and their sum; raises when a line is not usable.
     void WriteResult();
-    // Appends caption and the polynomial as one line, then an empty line.
+    // Appends caption and the polynomial, its terms laid out by LayOutTerms, as one line, then an
+    // empty line.
     template <typename TCoefficientList>
-    void WritePolinom(const TCoefficientList& coefficients, const AnsiString& caption);
+    void WritePolinom(const TCoefficientList& coefficients, const AnsiString& caption, const TTermsLayout& layout);
     void EndPolinomLine();
 
     char FDelimiterChar;
     std::unique_ptr<TStringList> FPolinomLines;
     AnsiString FLastFirstLine;
     AnsiString FLastSecondLine;
+    TRecomputeOutcome FLastRecompute = TRecomputeOutcome::NotRun;
 };
 
 }  // namespace polinom

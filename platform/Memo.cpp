@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/MemoryPages.h"
 #include "platform/PropertyWriters.h"
+#include "system/MemoryPages.h"
 
 namespace polinom {
 namespace {

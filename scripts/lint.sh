@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Static checks over our own code: clang-tidy (checks in .clang-tidy) with the compile commands of
-# BUILD_DIR, two files at a time, then cppcheck. Only the sources of platform/, component/, app/
-# and cli/ and the headers they include from there; tests, fuzz targets, benchmarks and generated
-# files are left out. Prints each finding once and fails when there is any.
+# BUILD_DIR, two files at a time, then cppcheck. Only the sources of platform/, system/,
+# component/, app/ and cli/ and the headers they include from there; tests, fuzz targets,
+# benchmarks and generated files are left out. Prints each finding once and fails when there is any.
 #
 #   bash scripts/lint.sh BUILD_DIR        (LINT_JOBS=N runs N clang-tidy processes; default 2)
 set -euo pipefail
@@ -19,11 +19,11 @@ for tool in clang-tidy cppcheck python3; do
   command -v "$tool" >/dev/null || { echo "lint: $tool is not installed" >&2; exit 2; }
 done
 
-ours='(platform|component|app|cli)/'
+ours='(platform|system|component|app|cli)/'
 mapfile -t sources < <(python3 - "$compile_commands" "$root" <<'EOF'
 import json, os, re, sys
 commands, root = sys.argv[1], sys.argv[2]
-ours = re.compile(re.escape(root) + r"/(platform|component|app|cli)/")
+ours = re.compile(re.escape(root) + r"/(platform|system|component|app|cli)/")
 files = set()
 for entry in json.load(open(commands)):
     path = os.path.normpath(os.path.join(entry["directory"], entry["file"]))

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/qt/ApplicationIcon.h"
+#include "platform/qt/DisplayProbe.h"
 #include "platform/qt/FormPeer.h"
 #include "platform/Memo.h"
 #include "platform/qt/MemoPeer.h"
@@ -11,7 +12,7 @@
 namespace polinom {
 
 TQtWindowSystem::TQtWindowSystem()
-    : FApplication(std::make_unique<QApplication>(FArgumentCount, FArguments.data())),
+    : FApplication(StartApplication(FArgumentCount, FArguments.data())),
       FPresenter(std::make_unique<TModalMessagePresenter>()) {
     // The application ends when its main form closes, not when its last window does: the
     // trace boxes of the start-up are the only windows for a while.

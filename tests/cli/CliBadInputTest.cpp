@@ -43,6 +43,11 @@ std::vector<std::string> TraceOfLines(const std::string& list_text) {
     return Joined(ConstructionMessages(), {"SetPolinoms", "Addition", list_text, "", ""});
 }
 
+// The same when a third line, which carries the odd text, is given: polinom-cli notes it is not used.
+std::vector<std::string> TraceOfThreeLines(const std::string& list_text) {
+    return Joined(TraceOfLines(list_text), {std::string(kThreeLinesNote)});
+}
+
 // The lines 1,2 and 3.
 std::string OnePlusTwoResult() { return PrintedResult("1+2*(x^1)", "3", "4+2*(x^1)"); }
 
@@ -51,22 +56,22 @@ INSTANTIATE_TEST_SUITE_P(Encoding, CliOddText,
                                                       {"--trace", "1,2", "3", "\xFF"},
                                                       "",
                                                       OnePlusTwoResult(),
-                                                      TraceOfLines("1,2\\r\\n3\\r\\n?\\r\\n")},
+                                                      TraceOfThreeLines("1,2\\r\\n3\\r\\n?\\r\\n")},
                                            OddTextRun{"MalformedSequenceOnStandardInputBecomesQuestionMark",
                                                       {"--trace"},
                                                       "1,2\n3\n\xC3\x28\n",
                                                       OnePlusTwoResult(),
-                                                      TraceOfLines("1,2\\r\\n3\\r\\n?(\\r\\n")},
+                                                      TraceOfThreeLines("1,2\\r\\n3\\r\\n?(\\r\\n")},
                                            OddTextRun{"CyrillicSurvivesTheRoundTrip",
                                                       {"--trace", "1,2", "3", "Привет"},
                                                       "",
                                                       OnePlusTwoResult(),
-                                                      TraceOfLines("1,2\\r\\n3\\r\\nПривет\\r\\n")},
+                                                      TraceOfThreeLines("1,2\\r\\n3\\r\\nПривет\\r\\n")},
                                            OddTextRun{"CharacterOutsideCodePageBecomesQuestionMark",
                                                       {"--trace", "1,2", "3", "日本"},
                                                       "",
                                                       OnePlusTwoResult(),
-                                                      TraceOfLines("1,2\\r\\n3\\r\\n??\\r\\n")},
+                                                      TraceOfThreeLines("1,2\\r\\n3\\r\\n??\\r\\n")},
                                            OddTextRun{"MalformedByteAsDelimiterIsOneRefusedCharacter",
                                                       {"-d", "\xFF", "1,2", "3"},
                                                       "",
@@ -138,28 +143,15 @@ TEST(CliHugeInput, MillionLinesOnStandardInputOnlyFirstTwoCount) {
     SCOPED_TRACE(::testing::PrintToString(result));
     EXPECT_EQ(result.ExitStatus, 0);
     EXPECT_EQ(result.StandardOutput, ExampleResult());
-    EXPECT_EQ(result.StandardError, "");
+    EXPECT_EQ(result.StandardError, "polinom-cli: 1000000 lines given; only the first two are used\n");
 }
 
 TEST(CliHugeInput, MillionCoefficientsInEachLine) {
-    constexpr int kCoefficients = 1'000'000;
-    std::string first = "1";
-    std::string second = "-3";
-    std::string first_terms = "1";
-    std::string second_terms = "-3";
-    std::string sum_terms = "-2";
-    for (int i = 1; i < kCoefficients; ++i) {
-        const std::string power = std::to_string(i);
-        first.append(",").append(power);
-        second.append(",-").append(power);
-        first_terms.append("+").append(power).append("*(x^").append(power).append(")");
-        second_terms.append("-").append(power).append("*(x^").append(power).append(")");
-    }
-    const TProcessResult result = RunCli({}, first + "\n" + second + "\n");
+    const CancellingLines lines = CancellingLinesOf(1'000'000);
+    const TProcessResult result = RunCli({}, lines.Input);
     SCOPED_TRACE(::testing::PrintToString(result));
     EXPECT_EQ(result.ExitStatus, 0);
-    // Every term but the constant cancels.
-    EXPECT_SAME_TEXT(result.StandardOutput, PrintedResult(first_terms, second_terms, sum_terms));
+    EXPECT_SAME_TEXT(result.StandardOutput, lines.Output);
     EXPECT_EQ(result.StandardError, "");
 }
 

@@ -32,6 +32,12 @@ TEST(CliVersion, PrintsNameAndProjectVersion) {
     EXPECT_EQ(result.StandardError, "");
 }
 
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
 struct UsageErrorRun {
     const char* name;
     std::vector<std::string> arguments;
@@ -67,7 +73,16 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorRun{"UnknownOptionBeforeHelp", {"--bogus", "--help"}, "polinom-cli: unknown option '--bogus'"},
         UsageErrorRun{"NegativeFirstLineWithoutDoubleDash", {"-1,2", "3"}, "polinom-cli: unknown option '-1,2'"},
         UsageErrorRun{"ShortDelimiterAttached", {"-d;", "1", "2"}, "polinom-cli: unknown option '-d;'"},
-        UsageErrorRun{"FlagWithValue", {"--trace=yes", "1", "2"}, "polinom-cli: option '--trace' takes no value"}),
+        UsageErrorRun{"FlagWithValue", {"--trace=yes", "1", "2"}, "polinom-cli: option '--trace' takes no value"},
+        UsageErrorRun{"LongUnknownOptionOnlyBegins",
+                      {"--" + std::string(5000, 'x'), "1", "2"},
+                      "polinom-cli: unknown option '--" + std::string(55, 'x') + "...'"},
+        UsageErrorRun{"LongUnknownOptionCutBetweenCharacters",
+                      {"--" + Repeated("я", 100)},
+                      "polinom-cli: unknown option '--" + Repeated("я", 27) + "...'"},
+        UsageErrorRun{"SixtyCharactersShownWhole",
+                      {"--" + std::string(58, 'x')},
+                      "polinom-cli: unknown option '--" + std::string(58, 'x') + "'"}),
     test_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,6 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageErrorRun{"ShortTwoCharacters",
                                     {"-d", ",;", "1", "2"},
                                     "polinom-cli: option '-d' takes exactly one character, not ',;'"},
+                      UsageErrorRun{"LongValueOnlyBegins",
+                                    {"-d", std::string(1000, ';'), "1", "2"},
+                                    "polinom-cli: option '-d' takes exactly one character, not '" +
+                                        std::string(57, ';') + "...'"},
                       UsageErrorRun{"LongAttachedEmpty",
                                     {"--delimiter=", "1", "2"},
                                     "polinom-cli: option '--delimiter' takes exactly one character, not ''"},

@@ -43,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
         CliRun{"StandardInputWithoutFinalLineFeed", {}, "1,2,3\n4,5,6", ExampleResult(), ""},
         CliRun{"DoubleDashAloneReadsStandardInput", {"--"}, "1,2,3\n4,5,6\n", ExampleResult(), ""},
         CliRun{"ArgumentsWinOverStandardInput", {"1,2,3", "4,5,6"}, "7\n8\n", ExampleResult(), ""},
-        CliRun{"ThirdLineIgnored", {"1,2,3", "4,5,6", "junk"}, "", ExampleResult(), ""},
+        CliRun{"ThirdLineIgnoredWithANote",
+               {"1,2,3", "4,5,6", "junk"},
+               "",
+               ExampleResult(),
+               std::string(kThreeLinesNote) + "\n"},
+        CliRun{"ByteOrderMarkOnStandardInputSkipped", {}, "\xEF\xBB\xBF" "1,2,3\n4,5,6\n", ExampleResult(), ""},
         CliRun{
             "DoubleDashBeforeNegativeLine", {"--", "-1,2", "3"}, "", PrintedResult("-1+2*(x^1)", "3", "2+2*(x^1)"), ""},
         CliRun{"FirstLineEndsOptionsSoNegativeSecondLineNeedsNoDoubleDash",
@@ -51,7 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                PrintedResult("1", "-2", "-1"),
                ""},
-        CliRun{"OptionAfterFirstLineIsALine", {"1", "2", "--raw"}, "", PrintedResult("1", "2", "3"), ""}),
+        CliRun{"OptionAfterTheLinesIsAThirdLine",
+               {"1", "2", "--raw"},
+               "",
+               PrintedResult("1", "2", "3"),
+               std::string(kThreeLinesNote) + "\n"}),
     test_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--trace", "1", "2", "a\\b"},
                   0,
                   Joined(ConstructionMessages(), {"SetPolinoms", "Addition", "1\\r\\n2\\r\\na\\\\b\\r\\n", "", ""}),
-                  ""},
+                  std::string(kThreeLinesNote) + "\n"},
         TracedRun{"FailureAfterTrace",
                   {"--trace", "1,2,3", "4,x"},
                   1,

@@ -45,6 +45,31 @@ inline std::vector<std::string> ConstructionMessages() {
     return {"Constustor", "Addition", "Input polinoms here\\r\\n", "", ""};
 }
 
+// What polinom-cli says, after the component's messages, when it was given three lines.
+inline constexpr std::string_view kThreeLinesNote = "polinom-cli: 3 lines given; only the first two are used";
+
+// Two lines of count coefficients each, 1, 1, 2, ... and -3, -1, -2, ..., given on standard input,
+// and the result polinom-cli prints for them: every term of the sum but the constant cancels.
+struct CancellingLines {
+    std::string Input;
+    std::string Output;
+};
+
+inline CancellingLines CancellingLinesOf(int count) {
+    std::string first = "1";
+    std::string second = "-3";
+    std::string first_terms = "1";
+    std::string second_terms = "-3";
+    for (int i = 1; i < count; ++i) {
+        const std::string power = std::to_string(i);
+        first.append(",").append(power);
+        second.append(",-").append(power);
+        first_terms.append("+").append(power).append("*(x^").append(power).append(")");
+        second_terms.append("-").append(power).append("*(x^").append(power).append(")");
+    }
+    return {first + "\n" + second + "\n", PrintedResult(first_terms, second_terms, "-2")};
+}
+
 inline std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;

@@ -154,8 +154,8 @@ private:
     std::future<std::string> FRead;
 };
 
-// A long text is lent to the pipe, not copied into it: what the reader gets must still be the text
-// as it was when written, even when the text changes the moment the writing returns.
+// What the pipe's reader gets must be the text as it was when written, even when the text changes
+// the moment the writing returns.
 TEST(WriteUtf8WithLineFeeds, PipeReaderGetsTheTextAsItWasWritten) {
     std::string memo_text = "\xD0\xE5\xE7: ";
     for (int i = 0; memo_text.size() < (std::size_t{4} << 20); ++i) {

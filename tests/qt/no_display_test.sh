@@ -1,28 +1,43 @@
 #!/usr/bin/env bash
-# Started with no display, or with one it cannot reach, and no Qt platform chosen, the program
-# says so in one line and ends with status 1, instead of the toolkit's abort.
+# Started with a display it cannot use, the program says so in one line and ends with status 1,
+# instead of the toolkit's abort: no display, one it cannot reach, a Wayland display (this build
+# has no Wayland support), a Qt platform that cannot start.
 #
 #   no_display_test.sh PROGRAM
 set -uo pipefail
 
-failed=0
-# expect_line LINE ENV_ARGS...: runs the program under `env ENV_ARGS...`.
-expect_line() {
-    local expected=$1 output status
-    shift
-    output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program" 2>&1)
-    status=$?
-    if [[ $status -ne 1 || $output != "$expected" ]]; then
-        echo "FAIL ($*): status $status, printed: $output"
-        failed=1
-    else
-        echo "PASS: $output"
-    fi
-}
-
 program=$1
-expect_line 'polinom: no display to open a window on (DISPLAY is not set); polinom-cli works without one' \
-    -u DISPLAY
-# No X server listens on display 64999 (nor on any abstract or TCP socket for it).
-expect_line 'polinom: cannot open display :64999; polinom-cli works without one' DISPLAY=:64999
+tail='; polinom-cli works without one'
+not_set="polinom: no display to open a window on (DISPLAY is not set)$tail"
+# No X server listens on display 64999 (nor on any abstract or TCP socket for it), and no Wayland
+# compositor on wayland-64999.
+unreachable="polinom: cannot open display :64999$tail"
+
+# One case a line: NAME|EXPECTED LINE|ENVIRONMENT (VAR=VALUE ..., run with every display variable
+# unset first).
+cases=(
+  "no DISPLAY|$not_set|"
+  "unreachable DISPLAY|$unreachable|DISPLAY=:64999"
+  "Wayland display only|polinom: no display to open a window on (DISPLAY is not set, and this build has no Wayland support)$tail|WAYLAND_DISPLAY=wayland-64999"
+  "Wayland display and unreachable DISPLAY|$unreachable|WAYLAND_DISPLAY=wayland-64999 DISPLAY=:64999"
+  "xcb without DISPLAY|$not_set|QT_QPA_PLATFORM=xcb"
+  "xcb with arguments, unreachable DISPLAY|$unreachable|QT_QPA_PLATFORM=xcb:foo=1 DISPLAY=:64999"
+  "wayland platform|polinom: the Qt platform 'wayland' cannot start$tail|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-64999"
+  "unknown platform|polinom: the Qt platform 'no-such-platform' cannot start$tail|QT_QPA_PLATFORM=no-such-platform"
+  "wayland then xcb without DISPLAY|polinom: the Qt platform 'wayland;xcb' cannot start$tail|QT_QPA_PLATFORM=wayland;xcb"
+)
+
+failed=0
+for row in "${cases[@]}"; do
+  IFS='|' read -r name expected environment <<<"$row"
+  # shellcheck disable=SC2086  # the environment splits into its assignments
+  output=$(timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $environment "$program" 2>&1)
+  status=$?
+  if [[ $status -ne 1 || $output != "$expected" ]]; then
+    echo "FAIL ($name): status $status, printed: $output"
+    failed=1
+  else
+    echo "PASS ($name): $output"
+  fi
+done
 exit $failed

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "component/ParseCoefficients.h"
+#include "EachTwoHalvesWay.h"
 #include "platform/SysUtils.h"
 #include "tests/support/RowName.h"
 
@@ -141,7 +142,8 @@ TEST(ParseCoefficients, AnyByteAfterDigitsReadsAsStrToIntReadsTheToken) {
     }
 }
 
-// Two long lines are parsed at once; either failing is reported, the first line's error first.
+// Two long lines are parsed at once, or one after the other when no second thread can be had;
+// either failing is reported, the first line's error first.
 class ParseCoefficientPairTest : public ::testing::Test {
 protected:
     // Long enough to be parsed on two threads.
@@ -168,19 +170,23 @@ protected:
 };
 
 TEST_F(ParseCoefficientPairTest, LongLinesParseAsEachAlone) {
-    const auto [first, second] = ParseCoefficientPair(LongLine(3), LongLine(-5, 120'000), ',');
-    EXPECT_EQ(first, Expected(3));
-    EXPECT_EQ(second, Expected(-5, 120'000));
+    EachTwoHalvesWay([] {
+        const auto [first, second] = ParseCoefficientPair(LongLine(3), LongLine(-5, 120'000), ',');
+        EXPECT_EQ(first, Expected(3));
+        EXPECT_EQ(second, Expected(-5, 120'000));
+    });
 }
 
 TEST_F(ParseCoefficientPairTest, EitherFailingLineRaisesItsError) {
     const std::string good = LongLine(1);
     const std::string first_bad = LongLine(1) + ",1x";
     const std::string second_bad = LongLine(1) + ",2y";
-    EXPECT_EQ(ErrorOf(first_bad, good), "'1x' is not a valid integer value");
-    EXPECT_EQ(ErrorOf(good, second_bad), "'2y' is not a valid integer value");
-    EXPECT_EQ(ErrorOf(first_bad, second_bad), "'1x' is not a valid integer value");
-    EXPECT_EQ(ErrorOf("1x", "2y"), "'1x' is not a valid integer value");
+    EachTwoHalvesWay([&] {
+        EXPECT_EQ(ErrorOf(first_bad, good), "'1x' is not a valid integer value");
+        EXPECT_EQ(ErrorOf(good, second_bad), "'2y' is not a valid integer value");
+        EXPECT_EQ(ErrorOf(first_bad, second_bad), "'1x' is not a valid integer value");
+        EXPECT_EQ(ErrorOf("1x", "2y"), "'1x' is not a valid integer value");
+    });
 }
 
 }  // namespace

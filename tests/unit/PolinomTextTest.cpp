@@ -16,6 +16,7 @@
 #include "component/LineWriter.h"
 #include "component/PolinomTextSize.h"
 #include "component/TermWriter.h"
+#include "EachTwoHalvesWay.h"
 #include "platform/CodePage1251.h"
 #include "tests/support/ReferenceText.h"
 #include "tests/support/RowName.h"
@@ -143,7 +144,7 @@ TEST(AppendPolinomLine, LongLineReadsAsWrittenInOneGo) {
         c[count / 2] = std::numeric_limits<std::int64_t>::min();
         c[count / 2 - 1] = 0;
         c[0] = -12;
-        EXPECT_SAME_TEXT(LineOf(c, kResultCaption), ReferenceResultLine(c));
+        EachTwoHalvesWay([&] { EXPECT_SAME_TEXT(LineOf(c, kResultCaption), ReferenceResultLine(c)); });
     }
 }
 
@@ -159,8 +160,10 @@ TEST(AppendPolinomLine, LongSumReadsAsAddedTermByTerm) {
         for (std::size_t i = 0; i < second.size(); ++i) second[i] = static_cast<std::int32_t>(i % 3) - 1;
         first[7] = std::numeric_limits<std::int32_t>::max();
         second[7] = std::numeric_limits<std::int32_t>::max();
-        EXPECT_SAME_TEXT(LineOf(TCoefficientSum(first, second), kResultCaption),
-                         ReferenceResultLine(test_support::ReferenceSum(first, second)));
+        const TWideCoefficients sum = test_support::ReferenceSum(first, second);
+        EachTwoHalvesWay([&] {
+            EXPECT_SAME_TEXT(LineOf(TCoefficientSum(first, second), kResultCaption), ReferenceResultLine(sum));
+        });
     }
 }
 

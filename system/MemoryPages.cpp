@@ -1,9 +1,8 @@
-#include "platform/MemoryPages.h"
+#include "system/MemoryPages.h"
 
 #include <cstdint>
-#include <future>
 
-#include "platform/SecondThread.h"
+#include "system/TwoHalves.h"
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -32,14 +31,10 @@ void PrepareForWriting(char* begin, std::size_t size) {
     if (end <= first) return;
     // Some hundreds of pages or more are worth a second thread: each takes about a microsecond.
     constexpr std::uintptr_t kLeastShared = std::uintptr_t{4} << 20;
-    if (!HasSeveralCores() || end - first < kLeastShared) {
-        PopulateWholePages(first, end);
-        return;
-    }
     const std::uintptr_t middle = first + (end - first) / 2 / page * page;
-    auto second_half = std::async(std::launch::async, [middle, end] { PopulateWholePages(middle, end); });
-    PopulateWholePages(first, middle);
-    second_half.get();
+    RunInTwoHalves(
+        WorthTwoHalves(end - first, kLeastShared), [first, middle] { PopulateWholePages(first, middle); },
+        [middle, end] { PopulateWholePages(middle, end); });
 #else
     static_cast<void>(begin);
     static_cast<void>(size);

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-namespace polinom::cli {
+namespace polinom {
 
 inline constexpr std::string_view kIncorrectInputMessage = "Incorrect input!";
 inline constexpr std::string_view kDelimiterMessage = "Delimiter must be: , . ; space ";
 
-}  // namespace polinom::cli
+}  // namespace polinom
