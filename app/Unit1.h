@@ -2,8 +2,8 @@
 // TPolinom on it.
 #pragma once
 
-#include "platform/Forms.h"
 #include "component/UPolinom.h"
+#include "platform/Forms.h"
 
 namespace polinom {
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/CodePage1251.h"
-#include "platform/qt/DisplayProbe.h"
-#include "platform/Forms.h"
-#include "platform/qt/QtWindowSystem.h"
 #include "app/Unit1.h"
+#include "platform/CodePage1251.h"
+#include "platform/Forms.h"
+#include "platform/qt/DisplayProbe.h"
+#include "platform/qt/QtWindowSystem.h"
 
 int main() {
     using namespace polinom;

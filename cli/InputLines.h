@@ -29,9 +29,9 @@ inline constexpr std::size_t kInputBlockSize = std::size_t{64} << 10;
 std::size_t BytesLeft(std::FILE* stream);
 
 // Reads stream to its end, block_size bytes at a time, and hands on each line without its LF or
-// CR LF. A UTF-8 byte-order mark at the very start is skipped. A last line without LF counts too, and keeps a CR at its end; every other byte, NUL
-// included, stays in its line. Returns the read error, if any: the lines ended before it were
-// handed on, and a line it cut short gets no EndLine.
+// CR LF. A UTF-8 byte-order mark at the very start is skipped. A last line without LF counts too, and keeps a CR at its
+// end; every other byte, NUL included, stays in its line. Returns the read error, if any: the lines ended before it
+// were handed on, and a line it cut short gets no EndLine.
 std::error_code ReadInputLines(std::FILE* stream, TLineReceiver& receiver, std::size_t block_size = kInputBlockSize);
 
 }  // namespace polinom::cli

@@ -51,7 +51,8 @@ std::error_code WriteUtf8WithLineFeeds(std::FILE* stream, std::string_view memo_
     constexpr std::size_t kLookedAtOnce = std::size_t{1} << 20;
     std::size_t i = 0;
     while (i < memo_text.size()) {
-        const std::size_t plain_end = EndOfPlainRun(memo_text.substr(0, std::min(memo_text.size(), i + kLookedAtOnce)), i);
+        const std::size_t plain_end =
+            EndOfPlainRun(memo_text.substr(0, std::min(memo_text.size(), i + kLookedAtOnce)), i);
         if (const std::error_code error = WriteBytes(stream, memo_text.substr(i, plain_end - i))) return error;
         i = plain_end;
         if (i == memo_text.size()) break;
@@ -62,14 +63,13 @@ std::error_code WriteUtf8WithLineFeeds(std::FILE* stream, std::string_view memo_
             continue;
         }
         const std::size_t upper_end = EndOfUpperHalfRun(memo_text, i);
-        if (const std::error_code error = WriteBytes(stream, Utf8FromCp1251(memo_text.substr(i, upper_end - i)))) return error;
+        if (const std::error_code error = WriteBytes(stream, Utf8FromCp1251(memo_text.substr(i, upper_end - i))))
+            return error;
         i = upper_end;
     }
     return FlushStream(stream);
 }
 
-std::error_code WriteAsItIs(std::FILE* stream, std::string_view memo_text) {
-    return WriteWhole(stream, memo_text);
-}
+std::error_code WriteAsItIs(std::FILE* stream, std::string_view memo_text) { return WriteWhole(stream, memo_text); }
 
 }  // namespace polinom::cli

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/CodePage1251.h"
 #include "cli/Cp1251Lines.h"
 #include "cli/Diagnostics.h"
 #include "cli/InputLines.h"
@@ -13,6 +12,7 @@
 #include "cli/StandardErrorPresenter.h"
 #include "cli/StreamWriting.h"
 #include "component/UPolinom.h"
+#include "platform/CodePage1251.h"
 
 namespace polinom::cli {
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/CodePage1251.h"
 #include "cli/MessageEscaping.h"
 #include "component/PolinomMessages.h"
+#include "platform/CodePage1251.h"
 
 namespace polinom::cli {
 

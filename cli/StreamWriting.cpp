@@ -1,9 +1,9 @@
 #include "cli/StreamWriting.h"
 
-#include <cerrno>
-
 #include <fcntl.h>
 #include <sys/stat.h>
+
+#include <cerrno>
 
 namespace polinom::cli {
 namespace {

@@ -4,12 +4,12 @@
 #include <new>
 #include <string_view>
 
-#include "platform/CodePage1251.h"
 #include "component/CoefficientSum.h"
-#include "platform/Dialogs.h"
 #include "component/LineWriter.h"
 #include "component/PolinomMessages.h"
 #include "component/PolinomTextSize.h"
+#include "platform/CodePage1251.h"
+#include "platform/Dialogs.h"
 #include "platform/PropertyWriters.h"
 
 namespace polinom {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "component/Coefficients.h"
-#include "platform/Memo.h"
 #include "component/ParseCoefficients.h"
+#include "platform/Memo.h"
 #include "platform/StringList.h"
 
 namespace polinom {

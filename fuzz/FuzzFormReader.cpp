@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/FormReader.h"
-#include "platform/Forms.h"
 #include "FuzzCheck.h"
 #include "MessageRecorder.h"
 #include "app/Unit1.h"
+#include "platform/FormReader.h"
+#include "platform/Forms.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "component/ParseCoefficients.h"
 #include "ReferenceModel.h"
+#include "component/ParseCoefficients.h"
 #include "platform/SysUtils.h"
 
 namespace {

@@ -18,7 +18,8 @@ TRegistry& Registry() {
 
 template <typename TEntries>
 const typename TEntries::value_type::second_type* FindEntry(const TEntries& entries, std::string_view name) {
-    const auto found = std::find_if(entries.begin(), entries.end(), [name](const auto& entry) { return entry.first == name; });
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [name](const auto& entry) { return entry.first == name; });
     return found == entries.end() ? nullptr : &found->second;
 }
 

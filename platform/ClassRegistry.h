@@ -19,7 +19,7 @@ struct TPropertyValue {
     enum class TKind { Integer, String, Identifier, Set, Lines };
     TKind Kind = TKind::Integer;
     std::int64_t Integer = 0;
-    AnsiString Text;                 // String (code page 1251) or Identifier
+    AnsiString Text;                // String (code page 1251) or Identifier
     std::vector<AnsiString> Items;  // Set members or Lines
 };
 

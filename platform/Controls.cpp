@@ -36,9 +36,7 @@ void TControl::SetParentFont(bool value) {
     NotifyPeer([](TWindowPeer& peer) { peer.PropertiesChanged(); });
 }
 
-const TFont& TControl::Font() const {
-    return FParentFont && FParent != nullptr ? FParent->Font() : FFont;
-}
+const TFont& TControl::Font() const { return FParentFont && FParent != nullptr ? FParent->Font() : FFont; }
 
 void TControl::SetFont(const TFont& font) {
     FFont = font;
@@ -91,7 +89,8 @@ TPropertyWriter FontProperty(TMember TFont::*member, TMember (*expect)(const TPr
 
 TFontCharset ExpectCharset(const TPropertyValue& value) {
     return ExpectIdentifier<TFontCharset>(
-        value, {{"ANSI_CHARSET", ANSI_CHARSET}, {"DEFAULT_CHARSET", DEFAULT_CHARSET}, {"RUSSIAN_CHARSET", RUSSIAN_CHARSET}},
+        value,
+        {{"ANSI_CHARSET", ANSI_CHARSET}, {"DEFAULT_CHARSET", DEFAULT_CHARSET}, {"RUSSIAN_CHARSET", RUSSIAN_CHARSET}},
         true);
 }
 
@@ -102,11 +101,12 @@ TFontStyles ExpectFontStyles(const TPropertyValue& value) {
         TPropertyValue identifier;
         identifier.Kind = TPropertyValue::TKind::Identifier;
         identifier.Text = member;
-        styles |= static_cast<TFontStyles>(ExpectIdentifier<TFontStyle>(
-            identifier,
-            {{"fsBold", TFontStyle::fsBold}, {"fsItalic", TFontStyle::fsItalic},
-             {"fsUnderline", TFontStyle::fsUnderline}, {"fsStrikeOut", TFontStyle::fsStrikeOut}},
-            false));
+        styles |= static_cast<TFontStyles>(ExpectIdentifier<TFontStyle>(identifier,
+                                                                        {{"fsBold", TFontStyle::fsBold},
+                                                                         {"fsItalic", TFontStyle::fsItalic},
+                                                                         {"fsUnderline", TFontStyle::fsUnderline},
+                                                                         {"fsStrikeOut", TFontStyle::fsStrikeOut}},
+                                                                        false));
     }
     return styles;
 }

@@ -31,8 +31,7 @@ TMessagePresenter* SetMessagePresenter(TMessagePresenter* presenter);
 // Installs a presenter for one scope and restores the previous one after it.
 class TScopedMessagePresenter {
 public:
-    explicit TScopedMessagePresenter(TMessagePresenter& presenter)
-        : FPrevious(SetMessagePresenter(&presenter)) {}
+    explicit TScopedMessagePresenter(TMessagePresenter& presenter) : FPrevious(SetMessagePresenter(&presenter)) {}
     ~TScopedMessagePresenter() { SetMessagePresenter(FPrevious); }
     TScopedMessagePresenter(const TScopedMessagePresenter&) = delete;
     TScopedMessagePresenter& operator=(const TScopedMessagePresenter&) = delete;

@@ -13,8 +13,8 @@ public:
         FFormClass = ClassInfoOf(FForm);
         if (FFormClass == nullptr) throw EReadError(AnsiString(FSource) + ": the form's class is not registered");
         if (root.ClassName != FFormClass->Name()) {
-            Fail(root.Line, "object " + root.Name + " is of class " + root.ClassName + ", the form is a " +
-                                FFormClass->Name());
+            Fail(root.Line,
+                 "object " + root.Name + " is of class " + root.ClassName + ", the form is a " + FFormClass->Name());
         }
         FForm.SetName(root.Name);
         ApplyProperties(FForm, *FFormClass, root);
@@ -42,8 +42,8 @@ private:
         }
         if (const TFieldBinder* bind = FFormClass->FindField(description.Name)) {
             if (!(*bind)(FForm, *component)) {
-                Fail(description.Line, "field " + description.Name + " of " + FFormClass->Name() +
-                                           " cannot hold a " + description.ClassName);
+                Fail(description.Line, "field " + description.Name + " of " + FFormClass->Name() + " cannot hold a " +
+                                           description.ClassName);
             }
         }
         ApplyProperties(*component, *cls, description);
@@ -54,8 +54,8 @@ private:
         for (const auto& assignment : description.Properties) {
             const TPropertyWriter* write = cls.FindProperty(assignment.Name);
             if (write == nullptr) {
-                Fail(assignment.Line, "unknown property " + assignment.Name + " of " + description.Name + ": " +
-                                          cls.Name());
+                Fail(assignment.Line,
+                     "unknown property " + assignment.Name + " of " + description.Name + ": " + cls.Name());
             }
             try {
                 (*write)(object, assignment.Value);

@@ -79,16 +79,17 @@ void TApplication::Terminate() {
 }
 
 const TClassInfo& TForm::ClassInfo() {
-    static const TClassInfo info(
-        "TForm", typeid(TForm), &TWinControl::ClassInfo(), ComponentFactory<TForm>(), [](TClassInfo& cls) {
-            cls.Property("Caption", StringProperty(&TForm::SetCaption))
-                .Property("Color", [](TPersistent& object, const TPropertyValue& value) {
-                    ObjectOf<TForm>(object).SetColor(ExpectColor(value));
-                })
-                .Property("OldCreateOrder", BooleanProperty(&TForm::SetOldCreateOrder))
-                .Property("PixelsPerInch", IntegerProperty(&TForm::SetPixelsPerInch))
-                .Property("TextHeight", IntegerProperty(&TForm::SetTextHeight));
-        });
+    static const TClassInfo info("TForm", typeid(TForm), &TWinControl::ClassInfo(), ComponentFactory<TForm>(),
+                                 [](TClassInfo& cls) {
+                                     cls.Property("Caption", StringProperty(&TForm::SetCaption))
+                                         .Property("Color",
+                                                   [](TPersistent& object, const TPropertyValue& value) {
+                                                       ObjectOf<TForm>(object).SetColor(ExpectColor(value));
+                                                   })
+                                         .Property("OldCreateOrder", BooleanProperty(&TForm::SetOldCreateOrder))
+                                         .Property("PixelsPerInch", IntegerProperty(&TForm::SetPixelsPerInch))
+                                         .Property("TextHeight", IntegerProperty(&TForm::SetTextHeight));
+                                 });
     return info;
 }
 

@@ -6,7 +6,8 @@ namespace polinom {
 
 std::int32_t ExpectInteger(const TPropertyValue& value) {
     if (value.Kind != TPropertyValue::TKind::Integer) throw EPropertyValueError("integer expected");
-    if (value.Integer < std::numeric_limits<std::int32_t>::min() || value.Integer > std::numeric_limits<std::int32_t>::max()) {
+    if (value.Integer < std::numeric_limits<std::int32_t>::min() ||
+        value.Integer > std::numeric_limits<std::int32_t>::max()) {
         throw EPropertyValueError("integer out of range");
     }
     return static_cast<std::int32_t>(value.Integer);

@@ -39,22 +39,30 @@ TObject& ObjectOf(TPersistent& object) {
 
 template <typename TObject>
 TPropertyWriter IntegerProperty(void (TObject::*setter)(int)) {
-    return [setter](TPersistent& object, const TPropertyValue& value) { (ObjectOf<TObject>(object).*setter)(ExpectInteger(value)); };
+    return [setter](TPersistent& object, const TPropertyValue& value) {
+        (ObjectOf<TObject>(object).*setter)(ExpectInteger(value));
+    };
 }
 
 template <typename TObject>
 TPropertyWriter BooleanProperty(void (TObject::*setter)(bool)) {
-    return [setter](TPersistent& object, const TPropertyValue& value) { (ObjectOf<TObject>(object).*setter)(ExpectBoolean(value)); };
+    return [setter](TPersistent& object, const TPropertyValue& value) {
+        (ObjectOf<TObject>(object).*setter)(ExpectBoolean(value));
+    };
 }
 
 template <typename TObject>
 TPropertyWriter StringProperty(void (TObject::*setter)(const AnsiString&)) {
-    return [setter](TPersistent& object, const TPropertyValue& value) { (ObjectOf<TObject>(object).*setter)(ExpectString(value)); };
+    return [setter](TPersistent& object, const TPropertyValue& value) {
+        (ObjectOf<TObject>(object).*setter)(ExpectString(value));
+    };
 }
 
 template <typename TObject>
 TPropertyWriter CharacterProperty(void (TObject::*setter)(char)) {
-    return [setter](TPersistent& object, const TPropertyValue& value) { (ObjectOf<TObject>(object).*setter)(ExpectCharacter(value)); };
+    return [setter](TPersistent& object, const TPropertyValue& value) {
+        (ObjectOf<TObject>(object).*setter)(ExpectCharacter(value));
+    };
 }
 
 // A list property is filled in place: the object's own list is emptied and the stored lines

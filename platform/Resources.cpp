@@ -13,7 +13,9 @@ std::map<std::string, std::string_view, std::less<>>& Table() {
 
 }  // namespace
 
-void RegisterResource(std::string_view name, std::string_view text) { Table().insert_or_assign(std::string(name), text); }
+void RegisterResource(std::string_view name, std::string_view text) {
+    Table().insert_or_assign(std::string(name), text);
+}
 
 std::optional<std::string_view> FindResource(std::string_view name) {
     const auto found = Table().find(name);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Static checks over our own code: clang-tidy (checks in .clang-tidy) with the compile commands of
-# BUILD_DIR, two files at a time, then cppcheck. Only the sources of platform/, system/,
-# component/, app/ and cli/ and the headers they include from there; tests, fuzz targets,
-# benchmarks and generated files are left out. Prints each finding once and fails when there is any.
+# Static checks over our own code: clang-format over the whole tree's C++; then clang-tidy
+# (checks in .clang-tidy) with the compile commands of BUILD_DIR, two files at a time, and
+# cppcheck, both over the sources of platform/, system/, component/, app/ and cli/ and the headers
+# they include from there (tests, fuzz targets, benchmarks and generated files are left out).
+# Prints each finding once and fails when there is any.
 #
 #   bash scripts/lint.sh BUILD_DIR        (LINT_JOBS=N runs N clang-tidy processes; default 2)
 set -euo pipefail
@@ -15,7 +16,7 @@ if [[ ! -f $compile_commands ]]; then
   echo "lint: no $compile_commands; configure $build_dir first" >&2
   exit 2
 fi
-for tool in clang-tidy cppcheck python3; do
+for tool in clang-format clang-tidy cppcheck python3; do
   command -v "$tool" >/dev/null || { echo "lint: $tool is not installed" >&2; exit 2; }
 done
 
@@ -43,6 +44,11 @@ trap 'rm -rf "$scratch"' EXIT
 # Headers count only from our folders of the source tree, never from the build folder's
 # generated code, even when the build folder sits inside the tree.
 header_filter="^$(printf '%s' "$root" | sed 's/[].[^$*+?(){}|\\]/\\&/g')/$ours"
+echo "lint: clang-format"
+# The whole tree's C++ in the layout .clang-format gives, tests, benchmarks and fuzz targets too.
+format_status=0
+(cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror) || format_status=$?
+
 echo "lint: clang-tidy over ${#sources[@]} files ($jobs at a time)"
 printf '%s\0' "${sources[@]}" |
   xargs -0 -P "$jobs" -I{} sh -c 'clang-tidy -p "$1" --quiet --header-filter="$2" "$3" >"$4/$(printf %s "$3" | tr / _).tidy" 2>&1 || true' \
@@ -83,10 +89,10 @@ cppcheck_status=0
 (cd "$root" && cppcheck --std=c++20 --language=c++ --enable=warning,style,performance,portability \
   --library=qt --inline-suppr --suppress=missingIncludeSystem --suppress=useStlAlgorithm \
   -I . --quiet --error-exitcode=1 -j "$jobs" \
-  platform component app cli 2>&1) || cppcheck_status=$?
+  platform system component app cli 2>&1) || cppcheck_status=$?
 
-if [[ $tidy_count -gt 0 || $cppcheck_status -ne 0 ]]; then
-  echo "lint: FAILED (clang-tidy: $tidy_count findings; cppcheck: $([[ $cppcheck_status -eq 0 ]] && echo clean || echo findings))" >&2
+if [[ $format_status -ne 0 || $tidy_count -gt 0 || $cppcheck_status -ne 0 ]]; then
+  echo "lint: FAILED (clang-format: $([[ $format_status -eq 0 ]] && echo clean || echo "files to reformat"); clang-tidy: $tidy_count findings; cppcheck: $([[ $cppcheck_status -eq 0 ]] && echo clean || echo findings))" >&2
   exit 1
 fi
 echo "lint: clean"

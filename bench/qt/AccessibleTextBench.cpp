@@ -7,8 +7,8 @@
 #include <QAccessibleTextInterface>
 
 #include "BenchData.h"
-#include "platform/CodePage1251.h"
 #include "PolinomWindow.h"
+#include "platform/CodePage1251.h"
 
 namespace polinom::bench {
 namespace {
@@ -42,7 +42,8 @@ void AccessibleTextAtTheEnd(benchmark::State& state) {
         read = text->text(end - kQueried, end);
         benchmark::DoNotOptimize(read.data());
     }
-    const std::string expected = Utf8FromCp1251(std::string_view(data.MemoText).substr(data.MemoText.size() - kQueried));
+    const std::string expected =
+        Utf8FromCp1251(std::string_view(data.MemoText).substr(data.MemoText.size() - kQueried));
     if (read.toStdString() != expected) state.SkipWithError("the text read is not the memo's end");
 }
 BENCHMARK(AccessibleTextAtTheEnd)->Apply(Sizes)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "BenchData.h"
+#include "Painting.h"
 #include "platform/CodePage1251.h"
+#include "platform/StringList.h"
 #include "platform/qt/MemoView.h"
 #include "platform/qt/MessageBox.h"
-#include "Painting.h"
-#include "platform/StringList.h"
 
 namespace polinom::bench {
 namespace {

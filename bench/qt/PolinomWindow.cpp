@@ -3,8 +3,8 @@
 #include <QWindow>
 #include <stdexcept>
 
-#include "platform/qt/MemoPeer.h"
 #include "Painting.h"
+#include "platform/qt/MemoPeer.h"
 
 namespace polinom::bench {
 

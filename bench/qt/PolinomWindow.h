@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "DiscardingPresenter.h"
-#include "platform/Forms.h"
-#include "platform/qt/MemoView.h"
-#include "platform/StringList.h"
 #include "component/UPolinom.h"
+#include "platform/Forms.h"
+#include "platform/StringList.h"
+#include "platform/qt/MemoView.h"
 
 namespace polinom::bench {
 

@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "BenchData.h"
-#include "platform/CodePage1251.h"
 #include "Painting.h"
 #include "PolinomWindow.h"
+#include "platform/CodePage1251.h"
 
 namespace polinom::bench {
 namespace {

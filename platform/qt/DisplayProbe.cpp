@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QString>
-
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -38,8 +37,8 @@ void ExitWhenThePlatformCannotStart(QtMsgType type, const QMessageLogContext& co
         return;
     }
     const char* chosen = Variable("QT_QPA_PLATFORM");
-    const std::string line = NoDisplayLine(std::string("the Qt platform '") + (chosen != nullptr ? chosen : "xcb") +
-                                           "' cannot start");
+    const std::string line =
+        NoDisplayLine(std::string("the Qt platform '") + (chosen != nullptr ? chosen : "xcb") + "' cannot start");
     static_cast<void>(std::fputs(line.c_str(), stderr));
     // At once: returning would abort, and the half-started toolkit must not be taken down.
     std::_Exit(1);

@@ -91,17 +91,15 @@ public:
         return Reported(Unit(Clamped(offset), boundary), start, end);
     }
 
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
-                             int* end) const override {
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
         const TRange at = Unit(Clamped(offset), boundary);
         if (at.From == 0) return Reported({0, 0}, start, end);
-        return Reported(Unit(boundary == QAccessible::CharBoundary ? at.From - 1 : PreviousUnitOffset(at, boundary),
-                             boundary),
-                        start, end);
+        return Reported(
+            Unit(boundary == QAccessible::CharBoundary ? at.From - 1 : PreviousUnitOffset(at, boundary), boundary),
+            start, end);
     }
 
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
-                            int* end) const override {
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
         const TRange at = Unit(Clamped(offset), boundary);
         const std::size_t next = NextUnitOffset(at, boundary);
         if (next >= Size()) return Reported({Size(), Size()}, start, end);

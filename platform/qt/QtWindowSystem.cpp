@@ -2,10 +2,10 @@
 
 #include <QApplication>
 
+#include "platform/Memo.h"
 #include "platform/qt/ApplicationIcon.h"
 #include "platform/qt/DisplayProbe.h"
 #include "platform/qt/FormPeer.h"
-#include "platform/Memo.h"
 #include "platform/qt/MemoPeer.h"
 #include "platform/qt/ModalMessagePresenter.h"
 

@@ -1,7 +1,6 @@
 // polinom-cli under conditions a user or the system imposes: a reader that stops before the end,
 // an address space cut to what the run needs, too little memory, a file-size limit.
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 
 #include <chrono>
@@ -117,7 +116,8 @@ TEST_P(CliFileSizeLimit, IsReportedAsAWriteError) {
     const auto [output, end] = RunLimited(POLINOM_CLI_PATH, request);
     EXPECT_EQ(end.TerminatingSignal, 0);
     EXPECT_EQ(end.ExitStatus, 1);
-    EXPECT_EQ(end.StandardError, std::string("polinom-cli: cannot write standard output: ") + std::strerror(EFBIG) + "\n");
+    EXPECT_EQ(end.StandardError,
+              std::string("polinom-cli: cannot write standard output: ") + std::strerror(EFBIG) + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, CliFileSizeLimit,

@@ -48,7 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                ExampleResult(),
                std::string(kThreeLinesNote) + "\n"},
-        CliRun{"ByteOrderMarkOnStandardInputSkipped", {}, "\xEF\xBB\xBF" "1,2,3\n4,5,6\n", ExampleResult(), ""},
+        CliRun{"ByteOrderMarkOnStandardInputSkipped",
+               {},
+               "\xEF\xBB\xBF"
+               "1,2,3\n4,5,6\n",
+               ExampleResult(),
+               ""},
         CliRun{
             "DoubleDashBeforeNegativeLine", {"--", "-1,2", "3"}, "", PrintedResult("-1+2*(x^1)", "3", "2+2*(x^1)"), ""},
         CliRun{"FirstLineEndsOptionsSoNegativeSecondLineNeedsNoDoubleDash",

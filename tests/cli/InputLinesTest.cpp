@@ -78,12 +78,27 @@ INSTANTIATE_TEST_SUITE_P(
                                   "2"s,
                                   "\0"s}},
                       SplitInput{"Utf8PassesAsItIs", "Полином\r\n€\n", {"Полином", "€"}},
-                      SplitInput{"ByteOrderMarkAtTheStartSkipped", "\xEF\xBB\xBF" "1,2\n3\n", {"1,2", "3"}},
+                      SplitInput{"ByteOrderMarkAtTheStartSkipped",
+                                 "\xEF\xBB\xBF"
+                                 "1,2\n3\n",
+                                 {"1,2", "3"}},
                       SplitInput{"ByteOrderMarkAloneGivesNoLine", "\xEF\xBB\xBF", {}},
-                      SplitInput{"ByteOrderMarkLaterStays", "1\n\xEF\xBB\xBF" "2\n", {"1", "\xEF\xBB\xBF" "2"}},
-                      SplitInput{"ByteOrderMarkCutShortStays", "\xEF\xBB" "1\n", {"\xEF\xBB" "1"}},
-                      SplitInput{"ByteOrderMarkTwiceKeepsTheSecond", "\xEF\xBB\xBF\xEF\xBB\xBF" "1\n",
-                                 {"\xEF\xBB\xBF" "1"}}),
+                      SplitInput{"ByteOrderMarkLaterStays",
+                                 "1\n\xEF\xBB\xBF"
+                                 "2\n",
+                                 {"1",
+                                  "\xEF\xBB\xBF"
+                                  "2"}},
+                      SplitInput{"ByteOrderMarkCutShortStays",
+                                 "\xEF\xBB"
+                                 "1\n",
+                                 {"\xEF\xBB"
+                                  "1"}},
+                      SplitInput{"ByteOrderMarkTwiceKeepsTheSecond",
+                                 "\xEF\xBB\xBF\xEF\xBB\xBF"
+                                 "1\n",
+                                 {"\xEF\xBB\xBF"
+                                  "1"}}),
     test_support::RowName());
 
 TEST(ReadInputLines, LineLongerThanManyBlocks) {

@@ -65,7 +65,8 @@ TLimitedChild::TLimitedChild(const std::string& program, const TChildRequest& re
     if (FChild == 0) {
         const int in = open(input.c_str(), O_RDONLY);
         const int err = error_ends[1];
-        const int out = request.OutputFile ? open(request.OutputFile->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600) : ends[1];
+        const int out =
+            request.OutputFile ? open(request.OutputFile->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600) : ends[1];
         if (in < 0 || err < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
         signal(SIGPIPE, SIG_DFL);
         for (const auto& [resource, limit] : request.Limits) {

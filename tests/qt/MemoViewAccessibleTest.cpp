@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/MemoView.h"
 #include "QtTest.h"
 #include "Utf8.h"
+#include "platform/qt/MemoView.h"
 
 namespace polinom {
 namespace {
@@ -88,10 +88,8 @@ TEST_F(MemoViewAccessibleTest, RangesOfALargeTextReadAsItsCharacters) {
         int End;
     };
     const TRangeCase cases[] = {
-        {"the start", 0, 1000},
-        {"the middle, across a line break", middle_break - 500, middle_break + 500},
-        {"the end", size - 1000, size},
-        {"past the end is cut at the end", size - 10, size + 10},
+        {"the start", 0, 1000},         {"the middle, across a line break", middle_break - 500, middle_break + 500},
+        {"the end", size - 1000, size}, {"past the end is cut at the end", size - 10, size + 10},
         {"an empty range", 10, 10},
     };
     for (const TRangeCase& row : cases) {
@@ -107,7 +105,7 @@ struct TUnitCase {
     const char* Name;
     QAccessible::TextBoundaryType Boundary;
     int Offset;
-    const char* At;  // UTF-8
+    const char* At;      // UTF-8
     const char* Before;  // null: not checked
     const char* After;
 };

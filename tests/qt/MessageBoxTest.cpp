@@ -10,11 +10,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ModalBoxAnswerer.h"
+#include "QtTest.h"
 #include "platform/Dialogs.h"
 #include "platform/qt/MemoView.h"
 #include "platform/qt/MessageBox.h"
-#include "ModalBoxAnswerer.h"
-#include "QtTest.h"
 
 namespace polinom {
 namespace {

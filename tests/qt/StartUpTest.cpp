@@ -8,15 +8,15 @@
 #include <QWindow>
 #include <optional>
 
+#include "ModalBoxAnswerer.h"
+#include "QtTest.h"
+#include "Utf8.h"
+#include "app/Unit1.h"
 #include "platform/Dialogs.h"
+#include "platform/StringList.h"
 #include "platform/qt/FormPeer.h"
 #include "platform/qt/MemoPeer.h"
 #include "platform/qt/MessageBox.h"
-#include "ModalBoxAnswerer.h"
-#include "QtTest.h"
-#include "platform/StringList.h"
-#include "app/Unit1.h"
-#include "Utf8.h"
 
 namespace polinom {
 namespace {

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Classes.h"
 #include "RecordingPresenter.h"
 #include "component/UPolinom.h"
+#include "platform/Classes.h"
 
 namespace polinom {
 namespace {

@@ -140,7 +140,8 @@ TEST(CustomMemo, BreakSplitAcrossTwoAppendsCountsOnce) {
 }
 
 void AppendInPlace(TCustomMemo& memo, std::string_view piece) {
-    memo.AppendInPlace(piece.size(), [piece](std::span<char> room) { std::copy(piece.begin(), piece.end(), room.begin()); });
+    memo.AppendInPlace(piece.size(),
+                       [piece](std::span<char> room) { std::copy(piece.begin(), piece.end(), room.begin()); });
 }
 
 // Every sequence of four appended pieces, each appended either way, must leave the line count
@@ -190,10 +191,11 @@ TEST(CustomMemo, AppendInPlaceKeepsTheTextAndWhatIsWritten) {
 TEST(CustomMemo, AppendInPlaceThatFailsLeavesTheTextAsItWas) {
     TCustomMemo memo(nullptr);
     memo.SetText("a\r\nb");
-    EXPECT_THROW(memo.AppendInPlace(3, [](std::span<char> room) {
-        room[0] = '\r';
-        throw std::runtime_error("cannot write");
-    }),
+    EXPECT_THROW(memo.AppendInPlace(3,
+                                    [](std::span<char> room) {
+                                        room[0] = '\r';
+                                        throw std::runtime_error("cannot write");
+                                    }),
                  std::runtime_error);
     EXPECT_EQ(memo.Text(), "a\r\nb");
     EXPECT_EQ(memo.Lines()->Count(), 2);

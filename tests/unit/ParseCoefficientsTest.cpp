@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string>
 
-#include "component/ParseCoefficients.h"
 #include "EachTwoHalvesWay.h"
+#include "component/ParseCoefficients.h"
 #include "platform/SysUtils.h"
 #include "tests/support/RowName.h"
 
@@ -135,7 +135,8 @@ TEST(ParseCoefficients, AnyByteAfterDigitsReadsAsStrToIntReadsTheToken) {
                     EXPECT_THROW(ParseCoefficients(line, ','), EConvertError);
                     continue;
                 }
-                const auto value = static_cast<std::int32_t>(negative ? 0U - static_cast<std::uint32_t>(expected) : expected);
+                const auto value =
+                    static_cast<std::int32_t>(negative ? 0U - static_cast<std::uint32_t>(expected) : expected);
                 EXPECT_EQ(ParseCoefficients(line, ','), (TCoefficients{value, 12345678}));
             }
         }

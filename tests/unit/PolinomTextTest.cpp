@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "EachTwoHalvesWay.h"
 #include "component/CoefficientSum.h"
 #include "component/Coefficients.h"
 #include "component/DigitWriting.h"
 #include "component/LineWriter.h"
 #include "component/PolinomTextSize.h"
 #include "component/TermWriter.h"
-#include "EachTwoHalvesWay.h"
 #include "platform/CodePage1251.h"
 #include "tests/support/ReferenceText.h"
 #include "tests/support/RowName.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/CodePage1251.h"
 #include "LinesOf.h"
-#include "platform/Memo.h"
 #include "RecordingPresenter.h"
-#include "platform/StringList.h"
 #include "component/UPolinom.h"
+#include "platform/CodePage1251.h"
+#include "platform/Memo.h"
+#include "platform/StringList.h"
 
 namespace polinom {
 namespace {
@@ -76,7 +76,9 @@ TEST_F(TPolinomTest, FirstAssignmentWritesBothPolinomsAndTheirSum) {
 TEST(TPolinomBuiltMessages, ListTextIsBuiltOnlyWhenShown) {
     class TUnbuiltPresenter : public TRecordingPresenter {
     public:
-        void ShowBuiltMessage(const std::function<AnsiString()>& /*build*/) override { Messages.emplace_back("<unbuilt>"); }
+        void ShowBuiltMessage(const std::function<AnsiString()>& /*build*/) override {
+            Messages.emplace_back("<unbuilt>");
+        }
     } presenter;
     const TScopedMessagePresenter scope(presenter);
     TPolinom polinom(nullptr);

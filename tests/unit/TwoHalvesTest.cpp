@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "tests/support/RowName.h"
 #include "system/TwoHalves.h"
+#include "tests/support/RowName.h"
 
 namespace polinom {
 namespace {
