@@ -16,14 +16,18 @@ export ASAN_OPTIONS  := detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS  := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run install package test test-normal test-asan test-tsan bench fuzz lint clean
+.PHONY: all deps deps-build configure build run install package test test-normal test-asan test-tsan bench fuzz lint clean
 
 all: build
 
+# Everything building, testing and checking needs; deps-build only what building needs.
 deps:
 	@bash scripts/install-deps.sh
 
-configure: deps
+deps-build:
+	@bash scripts/install-deps.sh --build
+
+configure: deps-build
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
 
 build: configure
@@ -50,12 +54,13 @@ install: configure
 
 # The Debian package of those files, under /usr: $(BUILD_DIR)/package/polinom_VERSION_ARCH.deb.
 package: configure
+	@bash scripts/install-deps.sh dpkg-dev file
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target $(INSTALLED_TARGETS)
 	cd $(BUILD_DIR) && cpack -G DEB -B $(abspath $(BUILD_DIR))/package
 
 test: test-normal test-asan
 
-test-normal: build
+test-normal: deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 	bash scripts/lint.sh $(BUILD_DIR)
 
@@ -87,7 +92,7 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD_DIR) -j$(JOBS)
 	bash fuzz/run-all.sh $(FUZZ_BUILD_DIR) $(SECONDS)
 
-lint: build
+lint: deps build
 	bash scripts/lint.sh $(BUILD_DIR)
 
 clean:

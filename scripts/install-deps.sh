@@ -1,22 +1,33 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, the Debian packages that building, running and testing need (or the
-# packages named as arguments) and that this machine does not have yet. Runs as root, or
-# through sudo.
+# Installs, with apt-get, the Debian packages that this machine does not have yet: those that
+# building, running and testing need; with --build, only those that building the two programs
+# needs (a first `make run` spends no time on test tools); or the packages named as arguments.
+# Runs as root, or through sudo.
 #
-#   install-deps.sh [PACKAGE...]
+#   install-deps.sh [--build | PACKAGE...]
 set -euo pipefail
 
-packages=("$@")
-[[ $# -gt 0 ]] || packages=(
+# CMake finds GoogleTest and Google Benchmark even when only the programs are built.
+build_packages=(
   build-essential cmake make pkg-config
-  clang libclang-rt-dev clang-tidy cppcheck
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev
-  libxcb1-dev xvfb openbox xdotool wmctrl x11-utils imagemagick fonts-dejavu-core
+  qt6-base-dev libgl-dev libxcb1-dev librsvg2-bin
+)
+test_packages=(
+  clang libclang-rt-dev clang-tidy clang-format cppcheck
+  xvfb openbox xdotool wmctrl x11-utils imagemagick fonts-dejavu-core
   python3 time
   dbus at-spi2-core python3-pyatspi
-  librsvg2-bin dpkg-dev file desktop-file-utils appstream mandoc lintian
+  dpkg-dev file desktop-file-utils appstream mandoc lintian
 )
+
+if [[ ${1:-} == --build ]]; then
+  packages=("${build_packages[@]}")
+elif [[ $# -gt 0 ]]; then
+  packages=("$@")
+else
+  packages=("${build_packages[@]}" "${test_packages[@]}")
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -20,7 +20,11 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
     for (const std::int64_t count : {1'000, 10'000, 100'000, 1'000'000}) benchmark->Arg(count);
 }
 
-QAccessibleTextInterface* TextInterfaceOf(TPolinomWindow& window, benchmark::State& state) {
+// The window given the N-term lines and assigned them, as a screen reader finds it.
+QAccessibleTextInterface* AssignedTextOf(TPolinomWindow& window, const TWindowBenchData& data,
+                                         benchmark::State& state) {
+    window.PrepareLines(data.FirstLine, data.SecondLine);
+    window.Assign();
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window.View());
     if (accessible == nullptr || accessible->textInterface() == nullptr) {
         state.SkipWithError("the memo view has no accessible text");
@@ -32,9 +36,7 @@ QAccessibleTextInterface* TextInterfaceOf(TPolinomWindow& window, benchmark::Sta
 void AccessibleTextAtTheEnd(benchmark::State& state) {
     const TWindowBenchData& data = WindowBenchData(static_cast<std::size_t>(state.range(0)));
     TPolinomWindow window;
-    window.PrepareLines(data.FirstLine, data.SecondLine);
-    window.Assign();
-    QAccessibleTextInterface* text = TextInterfaceOf(window, state);
+    QAccessibleTextInterface* text = AssignedTextOf(window, data, state);
     if (text == nullptr) return;
     const int end = static_cast<int>(data.MemoText.size());
     QString read;
@@ -51,9 +53,7 @@ BENCHMARK(AccessibleTextAtTheEnd)->Apply(Sizes)->Unit(benchmark::kMicrosecond)->
 void AccessibleCharacterCount(benchmark::State& state) {
     const TWindowBenchData& data = WindowBenchData(static_cast<std::size_t>(state.range(0)));
     TPolinomWindow window;
-    window.PrepareLines(data.FirstLine, data.SecondLine);
-    window.Assign();
-    QAccessibleTextInterface* text = TextInterfaceOf(window, state);
+    QAccessibleTextInterface* text = AssignedTextOf(window, data, state);
     if (text == nullptr) return;
     int count = 0;
     for (auto _ : state) {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "QtTest.h"
+#include "MemoViewFixture.h"
 #include "Utf8.h"
 #include "platform/qt/MemoView.h"
 
@@ -16,21 +16,9 @@ namespace {
 
 QString Decoded(std::string_view cp1251) { return QString::fromStdString(Utf8FromCp1251(cp1251)); }
 
-class MemoViewAccessibleTest : public TQtTest {
+class MemoViewAccessibleTest : public TMemoViewFixture {
 protected:
-    void SetUp() override {
-        QFont font(QStringLiteral("Sans Serif"));
-        font.setPixelSize(11);
-        FView.setFont(font);
-        FView.SetFramed(true);
-        FView.SetText(&FText);
-        FView.resize(FView.SizeForText(200, 6));
-    }
-
-    void SetText(std::string text) {
-        FText = std::move(text);
-        FView.TextChanged(0);
-    }
+    void SetText(std::string cp1251) { SetCp1251Text(std::move(cp1251)); }
 
     QAccessibleInterface& Accessible() {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&FView);
@@ -42,9 +30,6 @@ protected:
         if (text == nullptr) throw std::logic_error("the view has no text interface");
         return *text;
     }
-
-    std::string FText;
-    TMemoView FView;
 };
 
 TEST_F(MemoViewAccessibleTest, EveryByteReadsAsTheCharacterTheConversionToUtf8Gives) {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "QtTest.h"
+#include "MemoViewFixture.h"
 #include "Utf8.h"
 #include "platform/qt/MemoView.h"
 #include "tests/support/ReferenceText.h"
@@ -17,28 +17,13 @@
 namespace polinom {
 namespace {
 
-class MemoViewTest : public TQtTest {
+class MemoViewTest : public TMemoViewFixture {
 protected:
-    void SetUp() override {
-        QFont font(QStringLiteral("Sans Serif"));
-        font.setPixelSize(11);
-        FView.setFont(font);
-        FView.SetFramed(true);
-        FView.SetText(&FText);
-        FView.resize(FView.SizeForText(200, 6));
-    }
-
-    void SetText(std::string_view utf8) {
-        FText = Cp1251(utf8);
-        FView.TextChanged(0);
-    }
+    void SetText(std::string_view utf8) { SetCp1251Text(Cp1251(utf8)); }
 
     void Keys(const QKeySequence& keys, int times = 1) {
         for (int i = 0; i < times; ++i) QTest::keySequence(&FView, keys);
     }
-
-    std::string FText;
-    TMemoView FView;
 };
 
 std::string Lines(int count) {

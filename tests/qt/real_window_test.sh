@@ -11,6 +11,8 @@ set -euo pipefail
 program=$1
 screenshot_dir=$2
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=x_server.sh
+source "$here/x_server.sh"
 readonly box_title='^Polinom$'
 readonly form_title='^Form1$'
 
@@ -46,15 +48,6 @@ fail() {
     exit 1
 }
 
-# wait_until SECONDS COMMAND...: polls COMMAND every 50 ms until it succeeds.
-wait_until() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
-}
 
 visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
 
@@ -83,7 +76,6 @@ press_enter_on() {
     return 1
 }
 program_running() { kill -0 "$program_pid" 2>/dev/null; }
-server_answers() { xdpyinfo >/dev/null 2>&1; }
 window_manager_runs() { kill -0 "$openbox_pid" 2>/dev/null && wmctrl -m >/dev/null 2>&1; }
 accessibility_bus_runs() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
@@ -91,16 +83,7 @@ accessibility_bus_runs() {
 # atspi CHECK ARGS...: what a screen reader finds, looked for until it holds (atspi_check.py).
 atspi() { TIMEOUT=20 timeout 30 /usr/bin/python3 "$here/atspi_check.py" "$@" 2>>"$work/atspi-check.log"; }
 
-# The server picks a free display number itself and reports it on descriptor 3; on a busy
-# machine it may report it a while before it answers.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-wait_until 20 server_answers || fail "Xvfb on $DISPLAY does not answer"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_x_server "$work" || fail "$x_server_error"
 
 # A window manager that fails to start (it has been seen to lose its display on a loaded
 # machine) is started again.

@@ -1,0 +1,30 @@
+# Sourced by the tests that need a real X server: a bounded wait, and a private Xvfb that may share
+# the machine with other X servers.
+
+# wait_until SECONDS COMMAND...: polls COMMAND every 50 ms until it succeeds.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+x_server_answers() { xdpyinfo >/dev/null 2>&1; }
+
+# start_x_server WORK_DIR: starts Xvfb on a display number it picks itself (reported on
+# descriptor 3; on a busy machine a while before the server answers), waits until it answers,
+# and exports DISPLAY and a private XDG_RUNTIME_DIR under WORK_DIR. Sets xvfb_pid; on failure
+# returns 1 with the reason in x_server_error.
+start_x_server() {
+    local work=$1
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    wait_until 10 test -s "$work/display" || { x_server_error="Xvfb did not start"; return 1; }
+    export DISPLAY=":$(head -n 1 "$work/display")"
+    wait_until 20 x_server_answers || { x_server_error="Xvfb on $DISPLAY does not answer"; return 1; }
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
