@@ -58,7 +58,8 @@ std::string MillionCoefficientLines() {
             state = state * 6364136223846793005ULL + 1442695040888963407ULL;
             const auto draw = static_cast<std::int64_t>(state >> 33);
             const std::int64_t value = draw % 10 == 0 ? 0 : (draw / 10) % 1'999'999 - 999'999;
-            lines += (i == 0 ? "" : ",") + std::to_string(value);
+            if (i != 0) lines += ',';
+            lines += std::to_string(value);
         }
         lines += '\n';
     }

@@ -60,7 +60,11 @@ TEST_F(MemoViewAccessibleTest, AViewReadsAsAReadOnlyMultiLineTextAreaNamedByItsO
 TEST_F(MemoViewAccessibleTest, RangesOfALargeTextReadAsItsCharacters) {
     std::string text = Cp1251("Полином 1: 1");
     for (int power = 1; text.size() < 4'000'000; ++power) {
-        text += "+" + std::to_string(power * 7) + "*(x^" + std::to_string(power) + ")";
+        text += '+';
+        text += std::to_string(power * 7);
+        text += "*(x^";
+        text += std::to_string(power);
+        text += ')';
         if (power % 50'000 == 0) text += Cp1251("\r\nРезультат:  ");
     }
     SetText(text);
@@ -96,10 +100,7 @@ struct TUnitCase {
 };
 
 TEST_F(MemoViewAccessibleTest, CharactersWordsAndDisplayLinesAtBeforeAndAfterAnOffset) {
-    std::string line = "Полином 1: 1";
-    for (int power = 1; power <= 40; ++power)
-        line += "+" + std::to_string(power * 37) + "*(x^" + std::to_string(power) + ")";
-    SetText(Cp1251(line + "\r\n\r\nРезультат:  3"));
+    SetText(Cp1251(TermLine() + "\r\n\r\nРезультат:  3"));
     const QStringList display = FView.VisibleLines();
     ASSERT_GE(display.size(), 3);
     const int second_line = static_cast<int>(display[0].size()) + 2;

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QFont>
+#include <cstdint>
 #include <string>
 #include <utility>
 
 #include "QtTest.h"
 #include "platform/qt/MemoView.h"
+#include "tests/support/ReferenceText.h"
 
 namespace polinom {
 
@@ -30,5 +32,12 @@ protected:
     std::string FText;
     TMemoView FView;
 };
+
+// One result line of 40 terms (UTF-8), which wraps after the ")" of a term at the fixture's width.
+inline std::string TermLine() {
+    test_support::TWideCoefficients c = {1};
+    for (std::int64_t power = 1; power <= 40; ++power) c.push_back(power * 37);
+    return "Полином 1: " + test_support::ReferenceTerms(c);
+}
 
 }  // namespace polinom

@@ -6,13 +6,11 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QWheelEvent>
-#include <cstdint>
 #include <string>
 
 #include "MemoViewFixture.h"
 #include "Utf8.h"
 #include "platform/qt/MemoView.h"
-#include "tests/support/ReferenceText.h"
 
 namespace polinom {
 namespace {
@@ -180,13 +178,6 @@ TEST_F(MemoViewTest, KeysAndWheelScrollWithinTheText) {
     EXPECT_EQ(top_line(), "line 94");
     Keys(QKeySequence::MoveToStartOfDocument);
     EXPECT_EQ(top_line(), "line 0");
-}
-
-// One result line of 40 terms, which wraps after the ")" of a term at the test's width.
-std::string TermLine() {
-    test_support::TWideCoefficients c = {1};
-    for (std::int64_t power = 1; power <= 40; ++power) c.push_back(power * 37);
-    return "Полином 1: " + test_support::ReferenceTerms(c);
 }
 
 TEST_F(MemoViewTest, WrapsAtItsWidthAfterTerms) {
