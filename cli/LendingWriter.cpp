@@ -36,7 +36,9 @@ std::error_code TLendingWriter::Copy(std::string_view bytes) { return WriteBytes
 
 std::error_code TLendingWriter::Lend(std::string_view bytes) {
 #if defined(__linux__)
-    if (FPipe < 0 || bytes.empty()) return Copy(bytes);
+    // A short run is copied: lent, it would take a slot of the pipe (a page) for a few bytes.
+    constexpr std::size_t kShortestLent = 4096;
+    if (FPipe < 0 || bytes.size() < kShortestLent) return Copy(bytes);
     // What the stream holds goes first, so that the pipe gets everything in order.
     if (const std::error_code error = FlushStream(FStream)) return error;
     while (!bytes.empty()) {
