@@ -42,8 +42,11 @@ std::error_code TLendingWriter::Lend(std::string_view bytes) {
     // What the stream holds goes first, so that the pipe gets everything in order.
     if (const std::error_code error = FlushStream(FStream)) return error;
     while (!bytes.empty()) {
-        // vmsplice(2) page lending: the pipe references these pages instead of copying them. Safe
-        // only because the bytes are never written again: see TLendingWriter.
+        // vmsplice(2) page lending: the pipe takes references to these pages, not a copy. Safe by
+        // design: the text is complete before its first byte is lent, nothing writes to it after,
+        // and the process then ends through EndProcess (_exit), so that no destructor or free()
+        // writes into a page a reader, even one reading after the end, may still take. Pinned
+        // against the copy by CliReader.ThatWaitsForTheEndBeforeTheLastBytesGetsThemAll.
         iovec pages{const_cast<char*>(bytes.data()), bytes.size()};
         const ssize_t taken = vmsplice(FPipe, &pages, 1, 0);
         if (taken < 0 && errno == EINTR) continue;
