@@ -42,32 +42,40 @@ std::size_t EndOfPlainRun(std::string_view text, std::size_t start) {
 
 }  // namespace
 
-std::error_code WriteUtf8WithLineFeeds(std::FILE* stream, std::string_view memo_text) {
+std::error_code WriteUtf8WithLineFeeds(TLendingWriter& writer, std::string_view memo_text) {
     // Nearly all of a result is plain ASCII, which goes out straight from the memo's text in large
     // writes: only the line breaks and the captions' letters are converted on the way. A run is
     // looked at and written a pipe's worth at a time, so that it is still in the processor's cache
-    // when the system copies it. The bytes are copied, never lent: a reader of the pipe may take
-    // them at any time after the program has ended.
+    // when it is copied.
     constexpr std::size_t kLookedAtOnce = std::size_t{1} << 20;
     std::size_t i = 0;
     while (i < memo_text.size()) {
         const std::size_t plain_end =
             EndOfPlainRun(memo_text.substr(0, std::min(memo_text.size(), i + kLookedAtOnce)), i);
-        if (const std::error_code error = WriteBytes(stream, memo_text.substr(i, plain_end - i))) return error;
+        if (const std::error_code error = writer.Lend(memo_text.substr(i, plain_end - i))) return error;
         i = plain_end;
         if (i == memo_text.size()) break;
         if (memo_text[i] == '\r') {
             const bool line_break = i + 1 < memo_text.size() && memo_text[i + 1] == '\n';
-            if (const std::error_code error = WriteBytes(stream, line_break ? "\n" : "\r")) return error;
+            if (const std::error_code error = writer.Copy(line_break ? "\n" : "\r")) return error;
             i += line_break ? 2 : 1;
             continue;
         }
         const std::size_t upper_end = EndOfUpperHalfRun(memo_text, i);
-        if (const std::error_code error = WriteBytes(stream, Utf8FromCp1251(memo_text.substr(i, upper_end - i))))
-            return error;
+        if (const std::error_code error = writer.Copy(Utf8FromCp1251(memo_text.substr(i, upper_end - i)))) return error;
         i = upper_end;
     }
-    return FlushStream(stream);
+    return writer.Flush();
+}
+
+std::error_code WriteUtf8WithLineFeeds(std::FILE* stream, std::string_view memo_text) {
+    TLendingWriter copying(stream);
+    return WriteUtf8WithLineFeeds(copying, memo_text);
+}
+
+std::error_code WriteAsItIs(TLendingWriter& writer, std::string_view memo_text) {
+    if (const std::error_code error = writer.Lend(memo_text)) return error;
+    return writer.Flush();
 }
 
 std::error_code WriteAsItIs(std::FILE* stream, std::string_view memo_text) { return WriteWhole(stream, memo_text); }

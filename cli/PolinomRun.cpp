@@ -1,6 +1,7 @@
 #include "cli/PolinomRun.h"
 
 #include <cstdio>
+#include <new>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -8,6 +9,7 @@
 #include "cli/Cp1251Lines.h"
 #include "cli/Diagnostics.h"
 #include "cli/InputLines.h"
+#include "cli/LendingWriter.h"
 #include "cli/OutputText.h"
 #include "cli/StandardErrorPresenter.h"
 #include "cli/StreamWriting.h"
@@ -27,10 +29,29 @@ std::error_code LoadLines(const TOptions& options, TStrings& lines) {
     return ReadInputLines(stdin, collector);
 }
 
-std::error_code WriteResult(const TOptions& options, const TPolinom& polinom) {
+std::error_code WriteText(const TOptions& options, TLendingWriter& writer, std::string_view text) {
+    return options.Raw ? WriteAsItIs(writer, text) : WriteUtf8WithLineFeeds(writer, text);
+}
+
+// Writes the memo's text, which is complete and never changes again. Once any of it was lent, the
+// process ends here, the outcome said, without returning: the pipe holds the text's pages, which
+// the component's destructor would free and free() would write into (see TLendingWriter).
+TExitStatus WriteResult(const TOptions& options, const TPolinom& polinom) {
     WidenPipe(stdout);
-    if (options.Raw) return WriteAsItIs(stdout, polinom.Text());
-    return WriteUtf8WithLineFeeds(stdout, polinom.Text());
+    const std::string_view text = polinom.Text();
+    TLendingWriter writer(stdout, text.size());
+    std::error_code error;
+    try {
+        error = WriteText(options, writer, text);
+    } catch (const std::bad_alloc&) {
+        if (!writer.Lent()) throw;
+        ReportError("out of memory");
+        EndProcess(kExitFailure);
+    }
+    if (error) ReportError("cannot write standard output: " + error.message());
+    const TExitStatus status = error ? kExitFailure : kExitSuccess;
+    if (writer.Lent()) EndProcess(status);
+    return status;
 }
 
 }  // namespace
@@ -74,11 +95,7 @@ TExitStatus RunPolinom(const TOptions& options) {
         case TRecomputeOutcome::IncorrectInput:
             return kExitFailure;
     }
-    if (const std::error_code error = WriteResult(options, polinom)) {
-        ReportError("cannot write standard output: " + error.message());
-        return kExitFailure;
-    }
-    return kExitSuccess;
+    return WriteResult(options, polinom);
 }
 
 }  // namespace polinom::cli

@@ -22,9 +22,9 @@ constexpr bool kAddressSpaceCanBeLimited = false;
 constexpr bool kAddressSpaceCanBeLimited = true;
 #endif
 
-// A reader that takes all but the last 500 kB and reads the rest only once polinom-cli has ended,
+// A reader that takes all but the last 500 kB and takes the rest only once polinom-cli has ended,
 // as a script does that reads after the writer: polinom-cli must not wait for it, and the bytes
-// it reads later must be the result, exactly.
+// it takes later, read or spliced on into another pipe, must be the result, exactly.
 TEST(CliReader, ThatWaitsForTheEndBeforeTheLastBytesGetsThemAll) {
     const CancellingLines lines = CancellingLinesOf(200'000);
     constexpr std::size_t kLeftInThePipe = 500'000;
@@ -32,19 +32,21 @@ TEST(CliReader, ThatWaitsForTheEndBeforeTheLastBytesGetsThemAll) {
     // The memo's own bytes, as a reader that reads at once gets them.
     const std::string raw_output = RunCli({"--raw"}, lines.Input).StandardOutput;
     for (const bool raw : {false, true}) {
-        SCOPED_TRACE(raw ? "--raw" : "converted");
-        const std::string& expected = raw ? raw_output : lines.Output;
-        TChildRequest request;
-        if (raw) request.Arguments = {"--raw"};
-        request.StandardInput = lines.Input;
-        TLimitedChild child(POLINOM_CLI_PATH, request);
-        std::string read = child.Read(expected.size() - kLeftInThePipe);
-        // Bounds the wait only: a writer that waits for its reader never ends.
-        const TChildEnd end = child.Wait(std::chrono::seconds(1));
-        EXPECT_FALSE(end.TimedOut) << "polinom-cli waited for its reader";
-        EXPECT_EQ(end.ExitStatus, 0) << end.StandardError;
-        read += child.ReadToEnd();
-        EXPECT_SAME_TEXT(read, expected);
+        for (const bool spliced : {false, true}) {
+            SCOPED_TRACE(std::string(raw ? "--raw" : "converted") + (spliced ? ", spliced on" : ", read"));
+            const std::string& expected = raw ? raw_output : lines.Output;
+            TChildRequest request;
+            if (raw) request.Arguments = {"--raw"};
+            request.StandardInput = lines.Input;
+            TLimitedChild child(POLINOM_CLI_PATH, request);
+            std::string read = child.Read(expected.size() - kLeftInThePipe);
+            // Bounds the wait only: a writer that waits for its reader never ends.
+            const TChildEnd end = child.Wait(std::chrono::seconds(1));
+            EXPECT_FALSE(end.TimedOut) << "polinom-cli waited for its reader";
+            EXPECT_EQ(end.ExitStatus, 0) << end.StandardError;
+            read += spliced ? child.SpliceToEnd() : child.ReadToEnd();
+            EXPECT_SAME_TEXT(read, expected);
+        }
     }
 }
 

@@ -99,6 +99,23 @@ std::string TLimitedChild::Read(std::size_t count) { return ReadFrom(FOutput, co
 
 std::string TLimitedChild::ReadToEnd() { return Read(std::string().max_size()); }
 
+std::string TLimitedChild::SpliceToEnd() {
+    int ends[2] = {-1, -1};
+    if (pipe(ends) != 0) Fail("cannot make a pipe");
+    std::string read;
+    for (;;) {
+        // At most the second pipe's default size, so that the splice never waits for its reader.
+        const ssize_t moved = splice(FOutput, nullptr, ends[1], nullptr, std::size_t{1} << 16, 0);
+        if (moved < 0 && errno == EINTR) continue;
+        if (moved < 0) Fail("cannot splice standard output");
+        if (moved == 0) break;
+        read += ReadFrom(ends[0], static_cast<std::size_t>(moved));
+    }
+    close(ends[0]);
+    close(ends[1]);
+    return read;
+}
+
 TChildEnd TLimitedChild::Wait(std::chrono::milliseconds wait) {
     TChildEnd end;
     const auto deadline = std::chrono::steady_clock::now() + wait;

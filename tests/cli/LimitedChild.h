@@ -44,6 +44,9 @@ public:
     std::string Read(std::size_t count);
     // Reads standard output to its end.
     std::string ReadToEnd();
+    // Moves the rest of standard output with splice(2) into a second pipe, which holds the same
+    // pages, and reads it from there: what a reader that passes the bytes on gets.
+    std::string SpliceToEnd();
     // Waits for the child to end, at most for wait; kills it when that passes.
     TChildEnd Wait(std::chrono::milliseconds wait);
 
