@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "cli/StreamWriting.h"
 #include "platform/CodePage1251.h"
 
 namespace polinom::cli {
@@ -68,16 +67,9 @@ std::error_code WriteUtf8WithLineFeeds(TLendingWriter& writer, std::string_view 
     return writer.Flush();
 }
 
-std::error_code WriteUtf8WithLineFeeds(std::FILE* stream, std::string_view memo_text) {
-    TLendingWriter copying(stream);
-    return WriteUtf8WithLineFeeds(copying, memo_text);
-}
-
 std::error_code WriteAsItIs(TLendingWriter& writer, std::string_view memo_text) {
     if (const std::error_code error = writer.Lend(memo_text)) return error;
     return writer.Flush();
 }
-
-std::error_code WriteAsItIs(std::FILE* stream, std::string_view memo_text) { return WriteWhole(stream, memo_text); }
 
 }  // namespace polinom::cli

@@ -1,7 +1,6 @@
 // The memo's text in the form a terminal or a pipe expects.
 #pragma once
 
-#include <cstdio>
 #include <string_view>
 #include <system_error>
 
@@ -13,12 +12,8 @@ namespace polinom::cli {
 // plain ASCII are lent from the memo's text itself, so a result of millions of terms never exists a
 // second time in memory. Returns the first write error.
 std::error_code WriteUtf8WithLineFeeds(TLendingWriter& writer, std::string_view memo_text);
-// The same, every byte copied.
-std::error_code WriteUtf8WithLineFeeds(std::FILE* stream, std::string_view memo_text);
 
 // Writes the memo's text byte for byte, lent, and flushes.
 std::error_code WriteAsItIs(TLendingWriter& writer, std::string_view memo_text);
-// The same, copied.
-std::error_code WriteAsItIs(std::FILE* stream, std::string_view memo_text);
 
 }  // namespace polinom::cli

@@ -24,7 +24,18 @@
 namespace polinom::testing {
 namespace {
 
+using cli::TLendingWriter;
 using cli::WriteUtf8WithLineFeeds;
+
+// Through a writer that copies every byte, as polinom-cli writes an output it does not lend.
+std::error_code WriteUtf8WithLineFeeds(std::FILE* stream, std::string_view memo_text) {
+    TLendingWriter copying(stream);
+    return WriteUtf8WithLineFeeds(copying, memo_text);
+}
+std::error_code WriteAsItIs(std::FILE* stream, std::string_view memo_text) {
+    TLendingWriter copying(stream);
+    return cli::WriteAsItIs(copying, memo_text);
+}
 
 struct ConvertedText {
     const char* name;
@@ -174,7 +185,7 @@ TEST(WriteUtf8WithLineFeeds, PipeReaderGetsTheTextAsItWasWritten) {
         std::string text = memo_text;
         TSlowPipeReader pipe;
         const std::error_code error =
-            as_it_is ? cli::WriteAsItIs(pipe.Writer(), text) : WriteUtf8WithLineFeeds(pipe.Writer(), text);
+            as_it_is ? WriteAsItIs(pipe.Writer(), text) : WriteUtf8WithLineFeeds(pipe.Writer(), text);
         std::fill(text.begin(), text.end(), 'X');
         EXPECT_FALSE(error);
         const std::string read = pipe.Read();
