@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace polinom::polinom_text_detail {
+namespace polinom {
 
 // Fast path: integer log base 10 from the bit length (S. E. Anderson, Bit Twiddling Hacks), pinned
-// against std::to_string by TermsSize.IsTheSizeOfTheWrittenTerms (tests/unit/PolinomTextTest.cpp).
+// against std::to_string by TermsSize.IsTheSizeOfTheWrittenTerms (tests/unit/PolinomTextSizeTest.cpp).
 // Decimal digits of u, and 0 for 0: a first guess from the bit length, then one compare.
 inline std::size_t DecimalDigits(std::uint64_t u) {
     static constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
@@ -36,4 +36,4 @@ std::uint64_t Magnitude(Integer value) {
     return (bits ^ sign) - sign;
 }
 
-}  // namespace polinom::polinom_text_detail
+}  // namespace polinom

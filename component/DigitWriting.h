@@ -9,10 +9,10 @@
 #include "component/DigitCount.h"
 #include "component/TermFormat.h"
 
-namespace polinom::polinom_text_detail {
+namespace polinom {
 
 // Fast path: SWAR digit-pair splitting (P. Khuong, "How to print integers really fast", pvk.ca, 2017),
-// pinned against std::to_chars by WriteCoefficient.WritesWhatToCharsWrites (tests/unit/PolinomTextTest.cpp).
+// pinned against std::to_chars by WriteCoefficient.WritesWhatToCharsWrites (tests/unit/DigitWritingTest.cpp).
 // The eight decimal digits of v < 10^8 as numbers 0 to 9, the most significant in the lowest
 // byte: v is split into two halves of four digits, each half into two pairs, each pair into two
 // digits, every split done on all parts at once within one 64-bit word. Multiplying by 10486 and
@@ -65,4 +65,4 @@ char* WriteSignedCoefficient(char* out, char* limit, Integer value) {
     return std::to_chars(out + 1, limit, magnitude).ptr;
 }
 
-}  // namespace polinom::polinom_text_detail
+}  // namespace polinom

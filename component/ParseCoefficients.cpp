@@ -38,7 +38,8 @@ std::size_t ScanPlainToken(std::string_view line, std::size_t position, char del
 // Eight characters at once, as one 64-bit word whose lowest byte is the first character.
 constexpr std::uint64_t EveryByte(std::uint8_t byte) { return 0x0101010101010101ULL * byte; }
 
-// Fast path: SWAR byte-range test ("has a byte between m and n", S. E. Anderson, Bit Twiddling Hacks).
+// Fast path: SWAR byte-range test ("has a byte between m and n", S. E. Anderson, Bit Twiddling Hacks),
+// pinned with every byte after every digit count by ParseCoefficients.AnyByteAfterDigitsReadsAsStrToIntReadsTheToken.
 // The number of decimal digits the word begins with, 0 to 8. A byte below '0' or above '9' sets
 // its top bit in one of the two terms; a borrow or carry it causes moves only to later bytes,
 // whose flags do not matter once an earlier byte is flagged.
@@ -47,7 +48,8 @@ int LeadingDigitCount(std::uint64_t word) {
     return not_digit == 0 ? 8 : std::countr_zero(not_digit) / 8;
 }
 
-// Fast path: SWAR eight-digit parse (D. Lemire, "Quickly parsing eight digits", lemire.me, 2018).
+// Fast path: SWAR eight-digit parse (D. Lemire, "Quickly parsing eight digits", lemire.me, 2018),
+// pinned by the same test at every digit count.
 // The value of the word's first count digits, 1 <= count <= 8: they are moved to the top of the
 // word, behind zeros that read as leading zeros, and combined pairwise, then in fours, then whole.
 std::uint32_t DigitsValue(std::uint64_t word, int count) {
@@ -84,7 +86,8 @@ bool ReadPlainDecimal(std::string_view line, std::size_t& position, char delimit
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Fast path: SWAR (word-at-a-time) token reading, pinned against StrToInt by
+// Fast path: SWAR token reading, the two word-at-a-time steps above (Anderson's byte test, Lemire's
+// eight-digit parse) applied token after token, pinned against StrToInt by
 // ParseCoefficients.AnyByteAfterDigitsReadsAsStrToIntReadsTheToken and by fuzz_parse's reference model.
 // Long lines are made almost only of tokens of one to seven digits, with or without a minus in
 // front, each followed by the delimiter. Such tokens are read here one after another, each from one

@@ -18,8 +18,6 @@ namespace polinom {
 // other term adds its digits and one frame.
 template <typename TCoefficientList>
 std::size_t TermsSize(const TCoefficientList& c, std::size_t first = 0) {
-    using polinom_text_detail::DecimalDigits;
-    using polinom_text_detail::Magnitude;
     std::size_t size = 0;
     if (first == 0 && !c.empty()) size += term_format::ConstantSize(c[0] < 0, DecimalDigits(Magnitude(c[0])));
     for (std::size_t low = std::max<std::size_t>(first, 1); low < c.size();) {
@@ -44,7 +42,7 @@ std::size_t TermsSize(const TCoefficientList& c, std::size_t first = 0) {
 template <typename Integer>
 std::size_t WidestTerm(std::size_t count) {
     constexpr std::size_t kWidestDigits = std::numeric_limits<Integer>::digits10 + 1;
-    return term_format::TermSize(kWidestDigits, polinom_text_detail::DecimalDigits(count));
+    return term_format::TermSize(kWidestDigits, DecimalDigits(count));
 }
 
 // What writing a polynomial's line adds to a text: the caption, its blank, terms_size bytes of

@@ -10,7 +10,7 @@
 
 #include "component/TermFormat.h"
 
-namespace polinom::polinom_text_detail {
+namespace polinom {
 
 // Fast path: a decimal counter kept as text (an odometer), pinned against std::to_string by
 // TermsSize.IsTheSizeOfTheWrittenTerms and AppendPolinomLine.LongLineReadsAsWrittenInOneGo.
@@ -60,4 +60,4 @@ private:
 
 static_assert(term_format::PowerSuffixSize(std::numeric_limits<std::size_t>::digits10 + 1) < TPowerSuffix::kRoom);
 
-}  // namespace polinom::polinom_text_detail
+}  // namespace polinom

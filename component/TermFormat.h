@@ -2,7 +2,7 @@
 // when zero), then for every non-zero c[i], i >= 1, a sign, the digits of |c[i]| and the power
 // suffix "*(x^i)". The writer (component/TermWriter.h) writes these pieces and the size
 // calculation (component/PolinomTextSize.h) counts them; a test compares the two at every
-// change in the number of digits (TermsSize.IsTheSizeOfTheWrittenTerms in tests/unit/PolinomTextTest.cpp).
+// change in the number of digits (TermsSize.IsTheSizeOfTheWrittenTerms in tests/unit/PolinomTextSizeTest.cpp).
 #pragma once
 
 #include <cstddef>

@@ -37,19 +37,19 @@ public:
     // of what it wrote. Room for one widest term is room for at least one more term.
     char* Write(char* out, char* limit) {
         // Room for the widest term, and for the suffix's whole copy after the widest coefficient.
-        const auto widest = static_cast<std::ptrdiff_t>(WidestTerm() + polinom_text_detail::TPowerSuffix::kRoom);
+        const auto widest = static_cast<std::ptrdiff_t>(WidestTerm() + TPowerSuffix::kRoom);
         const TCoefficientList c = FCoefficients;
         // Worked on in locals: the text written through out could, for all the compiler knows,
         // overlap the members, which would then be stored and reloaded for every term.
         std::size_t next = FNext;
-        polinom_text_detail::TPowerSuffix power = FPower;
+        TPowerSuffix power = FPower;
         if (next == 0 && !c.empty() && limit - out >= widest) {
-            if (c[0] != 0) out = polinom_text_detail::WriteCoefficient(out, limit, c[0]);
+            if (c[0] != 0) out = WriteCoefficient(out, limit, c[0]);
             next = 1;
         }
         for (; next < c.size() && limit - out >= widest; ++next, power.Next()) {
             const Integer value = c[next];
-            char* const term_end = power.CopyTo(polinom_text_detail::WriteSignedCoefficient(out, limit, value));
+            char* const term_end = power.CopyTo(WriteSignedCoefficient(out, limit, value));
             // Fast path: branch-free filtering (write every element, advance only past those kept),
             // pinned by AppendPolinomLine.LongLineReadsAsWrittenInOneGo against the reference text.
             // A zero's term is written as any other and then taken back, which costs less than a
@@ -64,7 +64,7 @@ public:
 private:
     TCoefficientList FCoefficients;
     std::size_t FNext = 0;
-    polinom_text_detail::TPowerSuffix FPower;  // the suffix of FNext's term, for FNext >= 1
+    TPowerSuffix FPower;  // the suffix of FNext's term, for FNext >= 1
 };
 
 // Writes the terms of c from index first on into out, which holds exactly TermsSize(c, first)

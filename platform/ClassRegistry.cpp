@@ -33,13 +33,6 @@ TClassInfo::TClassInfo(AnsiString name, std::type_index type, const TClassInfo* 
     Registry().ByType.insert_or_assign(type, this);
 }
 
-bool TClassInfo::InheritsFrom(const TClassInfo& other) const {
-    for (const TClassInfo* cls = this; cls != nullptr; cls = cls->FParent) {
-        if (cls == &other) return true;
-    }
-    return false;
-}
-
 TClassInfo& TClassInfo::Property(AnsiString name, TPropertyWriter write) {
     FProperties.emplace_back(std::move(name), std::move(write));
     return *this;

@@ -46,7 +46,6 @@ public:
 
     const AnsiString& Name() const { return FName; }
     const TClassInfo* Parent() const { return FParent; }
-    bool InheritsFrom(const TClassInfo& other) const;
     bool CanCreate() const { return static_cast<bool>(FCreate); }
     TComponent* Create(TComponent* owner) const { return FCreate(owner); }
 

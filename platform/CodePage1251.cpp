@@ -50,8 +50,8 @@ const std::unordered_map<char32_t, char>& ByteOfCodePoint() {
     return table;
 }
 
-// Fast path: a branch-free OR over fixed blocks that the compiler vectorises, pinned against the
-// byte-by-byte conversion by CodePage1251.AllBytesTogetherSurviveRoundTrip.
+// Fast path: a branch-free OR over fixed blocks that the compiler vectorises, pinned against a
+// byte-by-byte conversion by CodePage1251.BlockScanFindsAnUpperHalfByteAtEveryOffset.
 // The end of the run of ASCII bytes (below 0x80) that starts at position. Text is nearly all
 // ASCII (digits and delimiters), often megabytes of it: a run is found a block at a time, every
 // byte of a block looked at without stopping early so that the compiler checks them together,
@@ -72,23 +72,31 @@ std::size_t EndOfAsciiRun(std::string_view text, std::size_t position) {
 std::size_t DecodeUtf8(std::string_view text, std::size_t position, char32_t& code) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[position + i]); };
     const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    char32_t minimum = 0;
+    // A lead byte's sequence length, the bits it gives the code point, and the least code point
+    // that needs that length (anything less is an overlong form).
+    struct TLead {
+        std::size_t Length;
+        unsigned char Bits;
+        char32_t Minimum;
+    };
+    TLead form{};
     if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, code = lead & 0x1F, minimum = 0x80;
+        form = {2, 0x1F, 0x80};
     } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, code = lead & 0x0F, minimum = 0x800;
+        form = {3, 0x0F, 0x800};
     } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, code = lead & 0x07, minimum = 0x10000;
+        form = {4, 0x07, 0x10000};
     } else {
         return 0;
     }
+    const std::size_t length = form.Length;
+    code = lead & form.Bits;
     if (position + length > text.size()) return 0;
     for (std::size_t i = 1; i < length; ++i) {
         if ((byte(i) & 0xC0) != 0x80) return 0;
         code = (code << 6) | (byte(i) & 0x3F);
     }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    if (code < form.Minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
     return length;
 }
 

@@ -10,7 +10,10 @@ TControl::~TControl() { TControl::SetParent(nullptr); }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
-    FLeft = left, FTop = top, FWidth = width, FHeight = height;
+    FLeft = left;
+    FTop = top;
+    FWidth = width;
+    FHeight = height;
     NotifyPeer([](TWindowPeer& peer) { peer.BoundsChanged(); });
 }
 

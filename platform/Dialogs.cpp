@@ -7,7 +7,8 @@
 namespace polinom {
 namespace {
 
-class TStandardErrorPresenter : public TMessagePresenter {
+// Until a program chooses a presenter: each message on a line of standard error, in UTF-8.
+class TFallbackPresenter : public TMessagePresenter {
 public:
     void ShowMessage(const AnsiString& text) override {
         const std::string line = Utf8FromCp1251(text) + "\n";
@@ -16,8 +17,8 @@ public:
     }
 };
 
-TStandardErrorPresenter& DefaultPresenter() {
-    static TStandardErrorPresenter presenter;
+TFallbackPresenter& DefaultPresenter() {
+    static TFallbackPresenter presenter;
     return presenter;
 }
 

@@ -77,7 +77,8 @@ private:
     TObjectDescription ParseObject(int depth) {
         if (depth > kMaxNesting) Fail("objects nested too deeply");
         TObjectDescription object;
-        object.Line = (SkipBlanks(), FLine);
+        SkipBlanks();
+        object.Line = FLine;
         if (Identifier("'object'") != "object") Fail("'object' expected");
         object.Name = Identifier("object name");
         Expect(':');

@@ -8,6 +8,10 @@
 namespace polinom {
 namespace {
 
+// The size a memo control has before anything places it.
+constexpr int kDefaultMemoWidth = 185;
+constexpr int kDefaultMemoHeight = 89;
+
 std::size_t CountLineBreaks(std::string_view text) {
     std::size_t breaks = 0;
     for (std::size_t at = text.find(kLineBreak); at != std::string_view::npos; at = text.find(kLineBreak, at + 2)) {
@@ -56,7 +60,9 @@ AnsiString TMemoLines::Text() const { return FMemo.Text(); }
 
 void TMemoLines::SetText(std::string_view text) { FMemo.SetText(text); }
 
-TCustomMemo::TCustomMemo(TComponent* AOwner) : TWinControl(AOwner) { SetBounds(0, 0, 185, 89); }
+TCustomMemo::TCustomMemo(TComponent* AOwner) : TWinControl(AOwner) {
+    SetBounds(0, 0, kDefaultMemoWidth, kDefaultMemoHeight);
+}
 
 int TCustomMemo::LineCount() const {
     if (FText.empty()) return 0;

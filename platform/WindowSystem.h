@@ -20,8 +20,8 @@ public:
     virtual void VisibleChanged() {}
     // Caption, colour, font or read-only state.
     virtual void PropertiesChanged() {}
-    // The text from offset unchangedPrefix on is new; what stands before it is as it was.
-    virtual void TextChanged(std::size_t unchangedPrefix) { static_cast<void>(unchangedPrefix); }
+    // The text from offset unchanged_prefix on is new; what stands before it is as it was.
+    virtual void TextChanged(std::size_t unchanged_prefix) { static_cast<void>(unchanged_prefix); }
 };
 
 class TWindowSystem {

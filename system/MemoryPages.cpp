@@ -29,7 +29,8 @@ void PrepareForWriting(char* begin, std::size_t size) {
     const std::uintptr_t first = (start + page - 1) / page * page;
     const std::uintptr_t end = (start + size) / page * page;
     if (end <= first) return;
-    // Some hundreds of pages or more are worth a second thread: each takes about a microsecond.
+    // A thousand pages or more (4 MB) are worth a second thread: each takes about a microsecond,
+    // and a thread costs some tens of microseconds to start.
     constexpr std::uintptr_t kLeastShared = std::uintptr_t{4} << 20;
     const std::uintptr_t middle = first + (end - first) / 2 / page * page;
     RunInTwoHalves(

@@ -13,6 +13,10 @@ namespace {
 
 // Qt's text widgets wait this long before the first step of a drag past an edge.
 constexpr int kFirstAutoScrollDelayMs = 100;
+// Then they wait kAutoScrollScale / distance² ms, the distance counted from kAutoScrollNearest
+// pixels past the edge.
+constexpr int kAutoScrollScale = 4900;
+constexpr int kAutoScrollNearest = 7;
 
 }  // namespace
 
@@ -50,8 +54,7 @@ void TMemoView::FollowDrag(QPoint point) {
     MoveCaret(HitTest(point), true);
 }
 
-// One line a step, and the steps come faster the further the pointer is past the edge: Qt's
-// text widgets wait 4900 / distance² ms, with the distance counted from 7 pixels.
+// One line a step, and the steps come faster the further the pointer is past the edge.
 void TMemoView::AutoScrollStep() {
     const int past = PastTextArea(FDragPoint);
     if (past == 0) {
@@ -60,8 +63,8 @@ void TMemoView::AutoScrollStep() {
     }
     ScrollLines(past < 0 ? -1 : 1);
     MoveCaret(HitTest(FDragPoint), true);
-    const int distance = std::max(std::abs(past), 7);
-    FAutoScroll.start(std::max(1, 4900 / (distance * distance)), this);
+    const int distance = std::max(std::abs(past), kAutoScrollNearest);
+    FAutoScroll.start(std::max(1, kAutoScrollScale / (distance * distance)), this);
 }
 
 void TMemoView::timerEvent(QTimerEvent* event) {

@@ -28,10 +28,14 @@ constexpr int kMaximumTextWidth = 640;
 constexpr int kMaximumLines = 24;
 // Lines measured to choose the box's width; the text past them does not change it.
 constexpr int kMeasuredLines = 64;
+// A box takes at most five eighths of its screen's free width and height.
+constexpr int kScreenShareEighths = 5;
+// The screen a box is fitted to when no screen is known at all (no display answered yet).
+constexpr QRect kScreenWhenNoneIsKnown(0, 0, 1024, 768);
 
 QRect AvailableScreenArea(const QWidget* parent) {
     const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return screen != nullptr ? screen->availableGeometry() : kScreenWhenNoneIsKnown;
 }
 
 // A scroll bar counts in int: a text past its range is counted in coarser steps.
@@ -82,8 +86,8 @@ void TMessageBox::FitToText() {
     FView->ensurePolished();
     const QRect screen = AvailableScreenArea(parentWidget());
     const int line_height = FView->LineHeight();
-    const int widest = std::clamp(screen.width() * 5 / 8, kMinimumTextWidth, kMaximumTextWidth);
-    const int tallest = std::clamp(screen.height() * 5 / 8 / line_height, 1, kMaximumLines);
+    const int widest = std::clamp(screen.width() * kScreenShareEighths / 8, kMinimumTextWidth, kMaximumTextWidth);
+    const int tallest = std::clamp(screen.height() * kScreenShareEighths / 8 / line_height, 1, kMaximumLines);
 
     const std::string& text = FMessage;
     const auto& advances = FView->DrawingFont().Advances();

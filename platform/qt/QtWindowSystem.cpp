@@ -4,7 +4,7 @@
 
 #include "platform/Memo.h"
 #include "platform/qt/ApplicationIcon.h"
-#include "platform/qt/DisplayProbe.h"
+#include "platform/qt/ApplicationStart.h"
 #include "platform/qt/FormPeer.h"
 #include "platform/qt/MemoPeer.h"
 #include "platform/qt/ModalMessagePresenter.h"

@@ -144,8 +144,10 @@ TEST_F(MemoViewTest, ADragHeldPastAnEdgeKeepsScrollingUntilReleased) {
     EXPECT_TRUE(FView.SelectedText().starts_with("line 0\r\nline 1\r\n"));
     EXPECT_GE(FView.SelectionEnd(), FView.TopOffset()) << "the selection did not follow the scrolling";
     const std::size_t released_at = FView.TopOffset();
-    QTest::qWait(100);
-    EXPECT_EQ(FView.TopOffset(), released_at) << "went on scrolling after the release";
+    // A step comes every few milliseconds this far past the edge: a tenth of a second without one
+    // says the scrolling stopped.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return FView.TopOffset() != released_at; }, 100))
+        << "went on scrolling after the release";
 
     const QPoint above(area.left() + 20, area.top() - 30);
     QTest::mousePress(&FView, Qt::LeftButton, {}, area.center());
@@ -307,10 +309,8 @@ TEST_F(MemoViewTest, TheCaretBlinksAtThePlatformsFlashTimeWhileTheViewHasFocus) 
 
     hints->setCursorFlashTime(0);
     Keys(QKeySequence::MoveToEndOfDocument);
-    for (int look = 0; look < 15; ++look) {
-        QTest::qWait(20);
-        ASSERT_TRUE(caret_drawn()) << "a flash time of 0 is a caret that does not blink";
-    }
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !caret_drawn(); }, 300))
+        << "a flash time of 0 is a caret that does not blink";
 
     hints->setCursorFlashTime(flash_time);
     FView.clearFocus();

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "platform/CodePage1251.h"
 #include "tests/support/RowName.h"
@@ -25,6 +26,30 @@ TEST(CodePage1251, AllBytesTogetherSurviveRoundTrip) {
     const std::string utf8 = Utf8FromCp1251(all);
     EXPECT_GT(utf8.size(), all.size());
     EXPECT_EQ(Cp1251FromUtf8(utf8), all);
+}
+
+// The conversions look at plain runs a block at a time. A byte of the upper half at every offset
+// of a long run, in both directions, must convert as a byte-by-byte conversion does.
+TEST(CodePage1251, BlockScanFindsAnUpperHalfByteAtEveryOffset) {
+    const auto byte_by_byte_utf8 = [](std::string_view cp1251) {
+        std::string utf8;
+        for (const char c : cp1251) utf8 += Utf8FromCp1251(std::string(1, c));
+        return utf8;
+    };
+    constexpr std::size_t kRun = 200;  // several blocks, and a short tail after the last
+    for (std::size_t offset = 0; offset < kRun; ++offset) {
+        for (const char upper : {'\x80', '\xC0', '\xFF'}) {
+            std::string cp1251(kRun, '7');
+            cp1251[offset] = upper;
+            SCOPED_TRACE(::testing::Message() << "offset " << offset << ", byte " << (static_cast<int>(upper) & 0xFF));
+            const std::string utf8 = byte_by_byte_utf8(cp1251);
+            EXPECT_EQ(Utf8FromCp1251(cp1251), utf8);
+            EXPECT_EQ(Cp1251FromUtf8(utf8), cp1251);
+            AnsiString appended = "x";
+            AppendCp1251FromUtf8(appended, utf8);
+            EXPECT_EQ(appended, "x" + cp1251);
+        }
+    }
 }
 
 struct MappedCharacter {

@@ -118,7 +118,20 @@ INSTANTIATE_TEST_SUITE_P(
                         "TPROBEFORM line 4: Polinom1.Left: invalid value 'far' (integer expected)"},
         TBadDescription{"ValuePastThePropertysRange",
                         "object Probe: TProbeForm\n  object Polinom1: TPolinom\n    Left = 4294967296\n  end\nend\n",
-                        "TPROBEFORM line 3: Polinom1.Left: invalid value 4294967296 (integer out of range)"}),
+                        "TPROBEFORM line 3: Polinom1.Left: invalid value 4294967296 (integer out of range)"},
+        TBadDescription{"CaptionThatIsNoString", "object Probe: TProbeForm\n  Caption = 5\nend\n",
+                        "TPROBEFORM line 2: Probe.Caption: invalid value 5 (string expected)"},
+        TBadDescription{"DelimiterOfTwoCharacters",
+                        "object Probe: TProbeForm\n  object Polinom1: TPolinom\n    Delimiter = ',;'\n  end\nend\n",
+                        "TPROBEFORM line 3: Polinom1.Delimiter: invalid value ',;' (one character expected)"},
+        TBadDescription{"PolinomsThatAreNoList",
+                        "object Probe: TProbeForm\n  object Polinom1: TPolinom\n    Polinoms = '1,2,3'\n  end\nend\n",
+                        "TPROBEFORM line 3: Polinom1.Polinoms: invalid value '1,2,3' (list of lines expected)"},
+        TBadDescription{"UnknownColourName", "object Probe: TProbeForm\n  Color = clChartreuse\nend\n",
+                        "TPROBEFORM line 2: Probe.Color: invalid value clChartreuse (unknown identifier "
+                        "'clChartreuse')"},
+        TBadDescription{"FontStyleThatIsNoSet", "object Probe: TProbeForm\n  Font.Style = fsBold\nend\n",
+                        "TPROBEFORM line 2: Probe.Font.Style: invalid value fsBold (set expected)"}),
     test_support::RowName());
 
 class TUnregisteredForm : public TForm {
@@ -130,6 +143,17 @@ TEST(ReadForm, RefusesAFormOfAnUnregisteredClass) {
     TUnregisteredForm form(nullptr);
     EXPECT_EQ(ReadError(form, "object Probe: TUnregisteredForm\nend\n"),
               "TPROBEFORM: the form's class is not registered");
+}
+
+// A form class whose description was never compiled into the program.
+TEST(ReadFormResource, RefusesAClassWithoutDescription) {
+    TProbeForm form(nullptr);
+    try {
+        ReadFormResource(form, TProbeForm::ClassInfo());
+        ADD_FAILURE() << "no error";
+    } catch (const EReadError& error) {
+        EXPECT_EQ(error.Message(), "resource TPROBEFORM not found");
+    }
 }
 
 }  // namespace
