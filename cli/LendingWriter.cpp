@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "cli/Diagnostics.h"
 #include "cli/StreamWriting.h"
 
 namespace polinom::cli {
@@ -26,8 +27,6 @@ int PipeToLendTo(std::FILE* stream, std::size_t total) {
 }
 
 }  // namespace
-
-TLendingWriter::TLendingWriter(std::FILE* stream) : FStream(stream) {}
 
 TLendingWriter::TLendingWriter(std::FILE* stream, std::size_t total)
     : FStream(stream), FPipe(PipeToLendTo(stream, total)) {}
@@ -71,6 +70,15 @@ void EndProcess(TExitStatus status) {
     static_cast<void>(std::fflush(stdout));
     static_cast<void>(std::fflush(stderr));
     _exit(status);
+}
+
+void EndProcessWithError(const char* what) noexcept {
+    // Unbuffered and written piece by piece: nothing here allocates.
+    static_cast<void>(std::fputs(kProgramName.data(), stderr));
+    static_cast<void>(std::fputs(": ", stderr));
+    static_cast<void>(std::fputs(what, stderr));
+    static_cast<void>(std::fputs("\n", stderr));
+    EndProcess(kExitFailure);
 }
 
 }  // namespace polinom::cli

@@ -17,12 +17,10 @@ namespace polinom::cli {
 // The pipe holds the pages, not a copy: lent bytes must never be written to again, for the reader
 // may read them at any time, even after the process has ended. A writer made with lending allowed
 // therefore lends only a text that is complete and never changes again, and once Lent() the
-// process ends through EndProcess, which frees nothing. Only an output larger than the pipe is
-// lent; a smaller one is copied.
+// process ends through EndProcess, which frees nothing, whatever happens next. Only an output
+// larger than the pipe is lent; a smaller one is copied.
 class TLendingWriter {
 public:
-    // Copies everything.
-    explicit TLendingWriter(std::FILE* stream);
     // Lends when stream is a pipe that total bytes, about the output's size, would overfill.
     TLendingWriter(std::FILE* stream, std::size_t total);
     TLendingWriter(const TLendingWriter&) = delete;
@@ -45,5 +43,9 @@ private:
 // destructor or free() writes into memory whose pages a pipe still holds (free() writes into the
 // block it frees).
 [[noreturn]] void EndProcess(TExitStatus status);
+
+// Says "polinom-cli: " what on standard error without taking any memory, then ends the process
+// with kExitFailure as EndProcess does: the way out when something fails after bytes were lent.
+[[noreturn]] void EndProcessWithError(const char* what) noexcept;
 
 }  // namespace polinom::cli

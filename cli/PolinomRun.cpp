@@ -1,6 +1,7 @@
 #include "cli/PolinomRun.h"
 
 #include <cstdio>
+#include <exception>
 #include <new>
 #include <string>
 #include <string_view>
@@ -33,28 +34,33 @@ std::error_code WriteText(const TOptions& options, TLendingWriter& writer, std::
     return options.Raw ? WriteAsItIs(writer, text) : WriteUtf8WithLineFeeds(writer, text);
 }
 
-// Writes the memo's text, which is complete and never changes again. Once any of it was lent, the
-// process ends here, the outcome said, without returning: the pipe holds the text's pages, which
-// the component's destructor would free and free() would write into (see TLendingWriter).
-TExitStatus WriteResult(const TOptions& options, const TPolinom& polinom) {
-    WidenPipe(stdout);
-    const std::string_view text = polinom.Text();
-    TLendingWriter writer(stdout, text.size());
-    std::error_code error;
-    try {
-        error = WriteText(options, writer, text);
-    } catch (const std::bad_alloc&) {
-        if (!writer.Lent()) throw;
-        ReportError("out of memory");
-        EndProcess(kExitFailure);
-    }
-    if (error) ReportError("cannot write standard output: " + error.message());
-    const TExitStatus status = error ? kExitFailure : kExitSuccess;
-    if (writer.Lent()) EndProcess(status);
-    return status;
+TExitStatus WriteAndReport(const TOptions& options, TLendingWriter& writer, std::string_view text) {
+    const std::error_code error = WriteText(options, writer, text);
+    if (!error) return kExitSuccess;
+    ReportError("cannot write standard output: " + error.message());
+    return kExitFailure;
 }
 
 }  // namespace
+
+TExitStatus WriteResult(const TOptions& options, std::string_view memo_text) {
+    WidenPipe(stdout);
+    TLendingWriter writer(stdout, memo_text.size());
+    try {
+        const TExitStatus status = WriteAndReport(options, writer, memo_text);
+        if (writer.Lent()) EndProcess(status);
+        return status;
+    } catch (const std::bad_alloc&) {
+        if (writer.Lent()) EndProcessWithError("out of memory");
+        throw;
+    } catch (const std::exception& error) {
+        if (writer.Lent()) EndProcessWithError(error.what());
+        throw;
+    } catch (...) {
+        if (writer.Lent()) EndProcessWithError("unexpected failure");
+        throw;
+    }
+}
 
 TExitStatus RunPolinom(const TOptions& options) {
     TStandardErrorPresenter standard_error(options.Trace);
@@ -95,7 +101,7 @@ TExitStatus RunPolinom(const TOptions& options) {
         case TRecomputeOutcome::IncorrectInput:
             return kExitFailure;
     }
-    return WriteResult(options, polinom);
+    return WriteResult(options, polinom.Text());
 }
 
 }  // namespace polinom::cli

@@ -29,12 +29,10 @@ TEST(CliReader, ThatWaitsForTheEndBeforeTheLastBytesGetsThemAll) {
     const CancellingLines lines = CancellingLinesOf(200'000);
     constexpr std::size_t kLeftInThePipe = 500'000;
     ASSERT_GT(lines.Output.size(), 4 * kLeftInThePipe);
-    // The memo's own bytes, as a reader that reads at once gets them.
-    const std::string raw_output = RunCli({"--raw"}, lines.Input).StandardOutput;
     for (const bool raw : {false, true}) {
         for (const bool spliced : {false, true}) {
             SCOPED_TRACE(std::string(raw ? "--raw" : "converted") + (spliced ? ", spliced on" : ", read"));
-            const std::string& expected = raw ? raw_output : lines.Output;
+            const std::string& expected = raw ? lines.RawOutput : lines.Output;
             TChildRequest request;
             if (raw) request.Arguments = {"--raw"};
             request.StandardInput = lines.Input;

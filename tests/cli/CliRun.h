@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ProcessRunner.h"
+#include "tests/support/ReferenceText.h"
 #include "tests/support/RowName.h"
 
 namespace polinom::testing {
@@ -50,12 +52,16 @@ inline constexpr std::string_view kThreeLinesNote = "polinom-cli: 3 lines given;
 
 // Two lines of count coefficients each, 1, 1, 2, ... and -3, -1, -2, ..., given on standard input,
 // and the result polinom-cli prints for them: every term of the sum but the constant cancels.
+// Output is the result as printed, RawOutput the memo's own text as the reference writes it.
 struct CancellingLines {
     std::string Input;
     std::string Output;
+    std::string RawOutput;
 };
 
 inline CancellingLines CancellingLinesOf(int count) {
+    std::vector<std::int32_t> first_coefficients{1};
+    std::vector<std::int32_t> second_coefficients{-3};
     std::string first = "1";
     std::string second = "-3";
     std::string first_terms = "1";
@@ -66,8 +72,11 @@ inline CancellingLines CancellingLinesOf(int count) {
         second.append(",-").append(power);
         first_terms.append("+").append(power).append("*(x^").append(power).append(")");
         second_terms.append("-").append(power).append("*(x^").append(power).append(")");
+        first_coefficients.push_back(i);
+        second_coefficients.push_back(-i);
     }
-    return {first + "\n" + second + "\n", PrintedResult(first_terms, second_terms, "-2")};
+    return {first + "\n" + second + "\n", PrintedResult(first_terms, second_terms, "-2"),
+            test_support::ReferenceMemoText(first_coefficients, second_coefficients)};
 }
 
 inline std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {

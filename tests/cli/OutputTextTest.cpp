@@ -2,9 +2,11 @@
 // and the first write error reported.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -27,14 +29,19 @@ namespace {
 using cli::TLendingWriter;
 using cli::WriteUtf8WithLineFeeds;
 
-// Through a writer that copies every byte, as polinom-cli writes an output it does not lend.
-std::error_code WriteUtf8WithLineFeeds(std::FILE* stream, std::string_view memo_text) {
-    TLendingWriter copying(stream);
-    return WriteUtf8WithLineFeeds(copying, memo_text);
+// Through a writer made as polinom-cli makes it: it lends to a pipe that the text would overfill,
+// and copies everywhere else. lent, when given, tells whether any byte was lent.
+std::error_code WriteUtf8WithLineFeeds(std::FILE* stream, std::string_view memo_text, bool* lent = nullptr) {
+    TLendingWriter writer(stream, memo_text.size());
+    const std::error_code error = WriteUtf8WithLineFeeds(writer, memo_text);
+    if (lent != nullptr) *lent = writer.Lent();
+    return error;
 }
-std::error_code WriteAsItIs(std::FILE* stream, std::string_view memo_text) {
-    TLendingWriter copying(stream);
-    return cli::WriteAsItIs(copying, memo_text);
+std::error_code WriteAsItIs(std::FILE* stream, std::string_view memo_text, bool* lent = nullptr) {
+    TLendingWriter writer(stream, memo_text.size());
+    const std::error_code error = cli::WriteAsItIs(writer, memo_text);
+    if (lent != nullptr) *lent = writer.Lent();
+    return error;
 }
 
 struct ConvertedText {
@@ -127,47 +134,62 @@ TEST(WidenPipe, WidensAPipeAndLeavesOtherStreams) {
     EXPECT_EQ(stream.Written(), "1\n");
 }
 
-// A pipe whose reader starts late and reads everything, on a thread of its own.
-class TSlowPipeReader {
+// A pipe whose reader, on a thread of its own, starts once the pipe is full (or the writing ended),
+// so that the writer meets a full pipe, and then reads everything.
+class TLateReader {
 public:
-    TSlowPipeReader() {
+    TLateReader() {
         int ends[2];
         if (pipe(ends) != 0) ADD_FAILURE() << "cannot open a pipe";
         FReadEnd = ends[0];
         FWriter = fdopen(ends[1], "w");
         FRead = std::async(std::launch::async, [this] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(FDelay));
+            // A pipe holds a page a slot, and lent pages need not be whole: a full pipe holds a
+            // little less than its capacity.
+            const int nearly_full = fcntl(FReadEnd, F_GETPIPE_SZ) * 3 / 4;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            int waiting = 0;
+            // A bounded wait on the condition; the writer, when it works, never polls.
+            while (!FWritingEnded && std::chrono::steady_clock::now() < deadline &&
+                   (ioctl(FReadEnd, FIONREAD, &waiting) != 0 || waiting < nearly_full)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             std::string read;
-            char block[1 << 16];
-            for (ssize_t count; (count = ::read(FReadEnd, block, sizeof block)) > 0;) read.append(block, count);
+            std::string block(std::size_t{1} << 16, '\0');
+            for (ssize_t count; (count = ::read(FReadEnd, block.data(), block.size())) > 0;) {
+                read.append(block.data(), static_cast<std::size_t>(count));
+            }
             return read;
         });
     }
-    ~TSlowPipeReader() {
+    ~TLateReader() {
         if (FWriter != nullptr) std::fclose(FWriter);
+        FWritingEnded = true;
         if (FRead.valid()) FRead.wait();
         close(FReadEnd);
     }
-    TSlowPipeReader(const TSlowPipeReader&) = delete;
-    TSlowPipeReader& operator=(const TSlowPipeReader&) = delete;
+    TLateReader(const TLateReader&) = delete;
+    TLateReader& operator=(const TLateReader&) = delete;
 
     std::FILE* Writer() const { return FWriter; }
     // Closes the writing end and returns all the reader got.
     std::string Read() {
         std::fclose(std::exchange(FWriter, nullptr));
+        FWritingEnded = true;
         return FRead.get();
     }
 
 private:
-    static constexpr int FDelay = 50;
     int FReadEnd = -1;
     std::FILE* FWriter = nullptr;
+    std::atomic<bool> FWritingEnded = false;
     std::future<std::string> FRead;
 };
 
-// What the pipe's reader gets must be the text as it was when written, even when the text changes
-// the moment the writing returns.
-TEST(WriteUtf8WithLineFeeds, PipeReaderGetsTheTextAsItWasWritten) {
+// A text larger than the pipe is lent to it, not copied: the reader takes the text's own pages and
+// must get exactly the text. The text stays as it is until the reader has read it all, as
+// polinom-cli keeps it by ending without freeing it.
+TEST(WriteUtf8WithLineFeeds, LendsALongTextToAPipeWhoseReaderGetsItExactly) {
     std::string memo_text = "\xD0\xE5\xE7: ";
     for (int i = 0; memo_text.size() < (std::size_t{4} << 20); ++i) {
         memo_text += '+';
@@ -182,14 +204,13 @@ TEST(WriteUtf8WithLineFeeds, PipeReaderGetsTheTextAsItWasWritten) {
     expected += "\n\n";
     for (const bool as_it_is : {false, true}) {
         SCOPED_TRACE(as_it_is ? "as it is" : "converted");
-        std::string text = memo_text;
-        TSlowPipeReader pipe;
-        const std::error_code error =
-            as_it_is ? WriteAsItIs(pipe.Writer(), text) : WriteUtf8WithLineFeeds(pipe.Writer(), text);
-        std::fill(text.begin(), text.end(), 'X');
+        TLateReader pipe;
+        bool lent = false;
+        const std::error_code error = as_it_is ? WriteAsItIs(pipe.Writer(), memo_text, &lent)
+                                               : WriteUtf8WithLineFeeds(pipe.Writer(), memo_text, &lent);
         EXPECT_FALSE(error);
-        const std::string read = pipe.Read();
-        EXPECT_SAME_TEXT(read, as_it_is ? memo_text : expected);
+        EXPECT_TRUE(lent) << "nothing was lent";
+        EXPECT_SAME_TEXT(pipe.Read(), as_it_is ? memo_text : expected);
     }
 }
 
