@@ -1,5 +1,8 @@
 # Front door: every target installs what is missing, configures and builds before it acts.
+# `make run`, `make install` and `make package` build in BUILD_DIR; `make test` builds in a folder of
+# its own with warnings as errors, so that going from one to the other rebuilds nothing.
 BUILD_DIR      ?= build
+TEST_BUILD_DIR ?= build-test
 ASAN_BUILD_DIR ?= build-asan
 TSAN_BUILD_DIR ?= build-tsan
 BENCH_BUILD_DIR ?= build-bench
@@ -60,9 +63,11 @@ package: configure
 
 test: test-normal test-asan
 
-test-normal: deps build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
-	bash scripts/lint.sh $(BUILD_DIR)
+test-normal: deps
+	cmake -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
+	cmake --build $(TEST_BUILD_DIR) -j$(JOBS)
+	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
+	bash scripts/lint.sh $(TEST_BUILD_DIR)
 
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DPOLINOM_SANITIZE=ON -DPOLINOM_BENCH=OFF \
@@ -96,4 +101,4 @@ lint: deps build
 	bash scripts/lint.sh $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(TSAN_BUILD_DIR) $(BENCH_BUILD_DIR) $(FUZZ_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(ASAN_BUILD_DIR) $(TSAN_BUILD_DIR) $(BENCH_BUILD_DIR) $(FUZZ_BUILD_DIR)

@@ -42,8 +42,10 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # Headers count only from our folders of the source tree, never from the build folder's
-# generated code, even when the build folder sits inside the tree.
-header_filter="^$(printf '%s' "$root" | sed 's/[].[^$*+?(){}|\\]/\\&/g')/$ours"
+# generated code, even when the build folder sits inside the tree. The build reaches a layer's
+# headers through the links of its layers/ folder, so those paths count too.
+escape() { printf '%s' "$1" | sed 's/[].[^$*+?(){}|\\]/\\&/g'; }
+header_filter="^($(escape "$root")/|$(escape "$build_dir")/layers/[^/]+/)$ours"
 echo "lint: clang-format"
 # The whole tree's C++ in the layout .clang-format gives, tests, benchmarks and fuzz targets too.
 format_status=0
