@@ -3,6 +3,8 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME polinom)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# MIT: the Debian copyright file says so in its own terms (Expat), under /usr/share/doc/polinom.
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_CONTACT "Polinom developers <polinom@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "adds two polynomials with integer coefficients")
 # The synopsis comes from the summary; this is the extended description.
