@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "platform/Forms.h"
+#include "platform/qt/WindowAccessible.h"
 
 namespace polinom {
 namespace {
@@ -16,7 +17,10 @@ TFormWindow* TFormWindow::ActiveForm() {
     return LastActiveForm != nullptr && LastActiveForm->isVisible() ? LastActiveForm.data() : nullptr;
 }
 
-TFormWindow::TFormWindow(TForm& form) : FForm(form) { setObjectName(QString::fromStdString(form.Name())); }
+TFormWindow::TFormWindow(TForm& form) : FForm(form) {
+    setObjectName(QString::fromStdString(form.Name()));
+    InstallWindowAccessibility();
+}
 
 // The form decides: it hides itself and, being the main form, ends the application.
 void TFormWindow::closeEvent(QCloseEvent* event) {

@@ -77,6 +77,8 @@ public:
     bool AccessibleAsLabel() const { return FAccessibleAsLabel; }
     // The right-click menu of Qt's read-only text boxes: Copy and Select All.
     std::unique_ptr<QMenu> CreateStandardContextMenu();
+    // Opens that menu as the keyboard does (Shift+F10, the Menu key).
+    void OpenContextMenuFromKeyboard();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

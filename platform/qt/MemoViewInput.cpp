@@ -159,7 +159,9 @@ void TMemoView::SelectAll() {
 }
 
 void TMemoView::keyPressEvent(QKeyEvent* event) {
-    if (event == QKeySequence::Copy && SelectionStart() != SelectionEnd()) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        OpenContextMenuFromKeyboard();
+    } else if (event == QKeySequence::Copy && SelectionStart() != SelectionEnd()) {
         CopySelection();
     } else if (event == QKeySequence::SelectAll) {
         SelectAll();

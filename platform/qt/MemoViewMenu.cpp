@@ -27,4 +27,13 @@ void TMemoView::contextMenuEvent(QContextMenuEvent* event) {
     menu->exec(event->globalPos());
 }
 
+// Shift+F10, the desktop's other key for the context menu beside the Menu key: the menu opens
+// where the Menu key opens it, under the caret, or at the text's top left when the caret is out
+// of view.
+void TMemoView::OpenContextMenuFromKeyboard() {
+    const QPoint at = FCaretRect.isValid() ? FCaretRect.bottomLeft() : TextArea().topLeft();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+    contextMenuEvent(&event);
+}
+
 }  // namespace polinom

@@ -18,6 +18,7 @@
 
 #include "platform/qt/ClipboardText.h"
 #include "platform/qt/MemoView.h"
+#include "platform/qt/WindowAccessible.h"
 
 namespace polinom {
 namespace {
@@ -48,6 +49,7 @@ std::size_t BytesPerStep(std::size_t size) {
 TMessageBox::TMessageBox(const AnsiString& text, QWidget* parent)
     : QDialog(parent), FMessage(text), FView(new TMemoView(this)) {
     setObjectName(QStringLiteral("TMessageBox"));
+    InstallWindowAccessibility();
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Polinom"));
     setModal(true);

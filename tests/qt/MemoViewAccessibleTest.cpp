@@ -4,6 +4,8 @@
 #include <QAccessibleTextInterface>
 #include <QClipboard>
 #include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -246,6 +248,22 @@ TEST_F(MemoViewAccessibleTest, TheContextMenuOffersCopyWhileSomethingIsSelectedA
     QApplication::clipboard()->clear();
     FView.CreateStandardContextMenu()->actions().front()->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("Результат:  3"));
+}
+
+// Keyboard users open the same menu with Shift+F10, as with the Menu key.
+TEST_F(MemoViewAccessibleTest, ShiftF10OpensTheContextMenu) {
+    SetText(Cp1251("Результат:  3"));
+    QStringList opened;
+    QTimer::singleShot(0, [&opened] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions()) {
+                if (!action->isSeparator()) opened << action->text();
+            }
+            menu->close();
+        }
+    });
+    QTest::keyClick(&FView, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(opened, QStringList({"&Copy", "Select All"}));
 }
 
 }  // namespace

@@ -49,10 +49,13 @@ TEST_F(MessageBoxTest, AShortMessageShowsItsTextAndOneOkButton) {
     });
 }
 
-TEST_F(MessageBoxTest, AScreenReaderReadsTheMessageAsALabelOfTheBox) {
+// An alert, as Qt's own message boxes are: a screen reader speaks an alert's message as it appears.
+TEST_F(MessageBoxTest, AScreenReaderReadsTheBoxAsAnAlertAndTheMessageAsItsLabel) {
     ShowAndInspect("Constustor", [](TMessageBox& box) {
         QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&box);
         ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->role(), QAccessible::AlertMessage);
+        EXPECT_EQ(dialog->text(QAccessible::Name), "Polinom");
         QAccessibleInterface* label = nullptr;
         for (int child = 0; child < dialog->childCount(); ++child) {
             if (dialog->child(child)->role() == QAccessible::StaticText) label = dialog->child(child);

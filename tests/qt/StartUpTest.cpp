@@ -91,6 +91,11 @@ TEST_F(StartUpTest, Form1Is870By640CaptionedForm1InTheFormsFontAndColour) {
     EXPECT_EQ(window->font().pixelSize(), 11);
     EXPECT_EQ(MemoView().font(), window->font());
     EXPECT_FALSE(window->windowIcon().isNull());
+    // A frame named by its caption, which a screen reader says and reads as the window's title.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(window));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Window);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Form1");
     Form1->Close();
 }
 

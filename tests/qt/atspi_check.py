@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """What a screen reader finds of the running program, read through AT-SPI.
 
-    atspi_check.py box TEXT       an open box "Polinom" shows a label whose name and text are TEXT
+    atspi_check.py box TEXT       an open alert "Polinom" shows a label whose name and text are TEXT
     atspi_check.py memo NAME      Form1 holds an empty read-only multi-line text area named NAME
     atspi_check.py menu COMMAND.. COMMAND opens a menu that offers Copy and Select All, both
                                   disabled: the box is empty, so nothing is selected and
@@ -55,14 +55,14 @@ def whole_text(accessible):
 
 def check_box(expected):
     for dialog in everything():
-        if dialog.getRole() != pyatspi.ROLE_DIALOG or dialog.name != "Polinom":
+        if dialog.getRole() != pyatspi.ROLE_ALERT or dialog.name != "Polinom":
             continue
         labels = [each for each in descendants(dialog) if each.getRole() == pyatspi.ROLE_LABEL]
         found = [(label.name, whole_text(label)[1]) for label in labels]
         if (expected, expected) in found:
             return True, ""
-        return False, f"box 'Polinom' labels (name, text): {found}"
-    return False, "no dialog 'Polinom'"
+        return False, f"alert 'Polinom' labels (name, text): {found}"
+    return False, "no alert 'Polinom'"
 
 
 def check_memo(name):

@@ -76,7 +76,6 @@ press_enter_on() {
     return 1
 }
 program_running() { kill -0 "$program_pid" 2>/dev/null; }
-window_manager_runs() { kill -0 "$openbox_pid" 2>/dev/null && wmctrl -m >/dev/null 2>&1; }
 accessibility_bus_runs() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
@@ -85,18 +84,7 @@ atspi() { TIMEOUT=20 timeout 30 /usr/bin/python3 "$here/atspi_check.py" "$@" 2>>
 
 start_x_server "$work" || fail "$x_server_error"
 
-# A window manager that fails to start (it has been seen to lose its display on a loaded
-# machine) is started again.
-for attempt in 1 2 3; do
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    openbox_pid=$!
-    wait_until 10 window_manager_runs && break
-    end_tree "$openbox_pid"
-    wait "$openbox_pid" 2>/dev/null || true
-    openbox_pid=''
-    ((attempt < 3)) || fail "openbox did not start in three attempts"
-    sleep 0.5
-done
+start_window_manager "$work" || fail "openbox did not start in three attempts"
 
 # The session bus, and on it the accessibility bus that Qt and the screen reader meet on.
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
@@ -143,6 +131,9 @@ atspi memo Polinom1 || fail "a screen reader does not find Polinom1 as an empty 
 # A right click in the text box (at 56,192 in Form1, 340x105) opens its menu; Escape closes it.
 atspi menu xdotool mousemove --window "$form_window" 150 240 click 3 ||
     fail "the right-click menu of the empty box does not offer Copy and Select All, both disabled"
+xdotool key Escape
+# Shift+F10 opens the same menu from the keyboard.
+atspi menu xdotool key shift+F10 || fail "Shift+F10 does not open the text box's menu"
 xdotool key Escape
 
 wmctrl -F -c Form1

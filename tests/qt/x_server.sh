@@ -28,3 +28,22 @@ start_x_server() {
     export XDG_RUNTIME_DIR="$work/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
+
+window_manager_runs() { kill -0 "$openbox_pid" 2>/dev/null && wmctrl -m >/dev/null 2>&1; }
+
+# start_window_manager WORK_DIR: starts openbox on DISPLAY and waits until it answers; one that
+# fails to start (it has been seen to lose its display on a loaded machine) is started again.
+# Sets openbox_pid; on failure returns 1.
+start_window_manager() {
+    local attempt
+    for attempt in 1 2 3; do
+        openbox --sm-disable >"$1/openbox.log" 2>&1 &
+        openbox_pid=$!
+        wait_until 10 window_manager_runs && return 0
+        kill "$openbox_pid" 2>/dev/null
+        wait "$openbox_pid" 2>/dev/null || true
+        openbox_pid=''
+        sleep 0.5
+    done
+    return 1
+}
