@@ -147,4 +147,16 @@ void AppendCp1251FromUtf8(AnsiString& out, std::string_view text) {
     }
 }
 
+char16_t Utf16OfCp1251(char byte) {
+    const auto unsigned_byte = static_cast<unsigned char>(byte);
+    return unsigned_byte < 0x80 ? static_cast<char16_t>(unsigned_byte)
+                                : static_cast<char16_t>(kUpperHalf[unsigned_byte - 0x80]);
+}
+
+std::u16string Utf16FromCp1251(std::string_view text) {
+    std::u16string out(text.size(), u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i) out[i] = Utf16OfCp1251(text[i]);
+    return out;
+}
+
 }  // namespace polinom

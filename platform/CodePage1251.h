@@ -18,4 +18,12 @@ AnsiString Cp1251FromUtf8(std::string_view text);
 // Cp1251FromUtf8(text) appended to out, without a string in between.
 void AppendCp1251FromUtf8(AnsiString& out, std::string_view text);
 
+// The character of one byte as one UTF-16 unit: every character of the code page is one, so
+// offsets in the 8-bit text and in its UTF-16 form are the same (what window systems that speak
+// UTF-16 and screen readers count in).
+char16_t Utf16OfCp1251(char byte);
+
+// The text in UTF-16, one unit per byte.
+std::u16string Utf16FromCp1251(std::string_view text);
+
 }  // namespace polinom

@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/qt/WrapLayout.h"
+#include "platform/view/WrapLayout.h"
 
 namespace polinom {
 

@@ -7,7 +7,7 @@
 #include "platform/CodePage1251.h"
 #include "platform/Forms.h"
 #include "platform/qt/QtFonts.h"
-#include "platform/qt/ScreenPlacement.h"
+#include "platform/view/ScreenPlacement.h"
 
 namespace polinom {
 namespace {

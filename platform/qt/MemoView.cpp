@@ -12,21 +12,18 @@
 namespace polinom {
 namespace {
 
-const std::string kNoText;
-
 constexpr int kFrameWidth = 2;  // the sunken edge of a memo control
 constexpr int kPaddingX = 2;
 constexpr int kPaddingY = 1;
 
 }  // namespace
 
-TMemoView::TMemoView(QWidget* parent) : QWidget(parent), FText(&kNoText) {
+TMemoView::TMemoView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
     setBackgroundRole(QPalette::Base);
     setForegroundRole(QPalette::Text);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    FLayout.SetText(FText);
     UpdateMetrics();
     InstallMemoViewAccessibility();
 }
@@ -34,35 +31,19 @@ TMemoView::TMemoView(QWidget* parent) : QWidget(parent), FText(&kNoText) {
 TMemoView::~TMemoView() { SettlePrimarySelection(); }
 
 void TMemoView::SetText(const std::string* text) {
-    FText = text != nullptr ? text : &kNoText;
-    FLayout.SetText(FText);
-    FTop = FCaret = FAnchor = 0;
-    FCaretAtCut = false;
-    FDesiredX = -1;
     FAnnouncer.TextChanged(0);
-    Scrolled();
+    FModel.SetText(text);
 }
 
 void TMemoView::TextChanged(std::size_t unchanged_prefix) {
-    FLayout.TextChanged(unchanged_prefix);
     FAnnouncer.TextChanged(unchanged_prefix);
-    if (!FLayout.StillStartsLine(FTop, unchanged_prefix)) {
-        FTop = unchanged_prefix == 0 ? 0 : FLayout.StartOfLineContaining(std::min(FTop, unchanged_prefix));
-    }
-    FCaret = ValidPosition(std::min(FCaret, unchanged_prefix));
-    FAnchor = ValidPosition(std::min(FAnchor, unchanged_prefix));
-    FCaretAtCut = false;
-    Scrolled();
+    FModel.TextChanged(unchanged_prefix);
 }
 
 void TMemoView::SetFramed(bool framed) {
     FFramed = framed;
     UpdateMetrics();
 }
-
-int TMemoView::FullyVisibleLineCount() const { return std::max(1, TextArea().height() / LineHeight()); }
-
-int TMemoView::VisibleLineCount() const { return std::max(1, (TextArea().height() + LineHeight() - 1) / LineHeight()); }
 
 QRect TMemoView::TextArea() const {
     if (!FFramed) return rect();
@@ -76,56 +57,23 @@ QSize TMemoView::SizeForText(int text_width, int lines) const {
     return {text_width + inset_x, lines * LineHeight() + inset_y};
 }
 
-std::vector<TDisplayLine> TMemoView::LinesFromTop(int count) {
-    std::vector<TDisplayLine> lines;
-    lines.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    std::size_t start = FTop;
-    for (int i = 0; i < count; ++i) {
-        lines.push_back(Wrap().LineAt(start));
-        if (lines.back().Last) break;
-        start = lines.back().Next;
-    }
-    return lines;
-}
-
 QStringList TMemoView::VisibleLines() {
     QStringList visible;
-    for (const TDisplayLine& line : LinesFromTop(VisibleLineCount())) {
-        visible.append(FFont->Decode(std::string_view(*FText).substr(line.Start, line.End - line.Start)));
+    for (const TDisplayLine& line : FModel.VisibleLines()) {
+        visible.append(FFont->Decode(std::string_view(Text()).substr(line.Start, line.End - line.Start)));
     }
     return visible;
 }
 
-void TMemoView::ScrollLines(int count) {
-    if (count < 0) {
-        for (int i = 0; i > count && FTop > 0; --i) FTop = Wrap().PreviousStart(FTop);
-    } else if (count > 0) {
-        const int full = FullyVisibleLineCount();
-        const std::vector<TDisplayLine> lines = LinesFromTop(full + count);
-        const int furthest = std::max(0, static_cast<int>(lines.size()) - full);
-        FTop = lines[static_cast<std::size_t>(std::min(count, furthest))].Start;
-    }
-    Scrolled();
+std::string TMemoView::SelectedText() const { return Utf8FromCp1251(FModel.SelectedText()); }
+
+TCaretPlace TMemoView::PlaceAt(QPoint point) {
+    const QRect area = TextArea();
+    const int row = point.y() < area.top() ? -1 : (point.y() - area.top()) / LineHeight();
+    return FModel.PlaceAt(row, static_cast<float>(point.x() - area.left()));
 }
 
-void TMemoView::ScrollToOffset(std::size_t offset) {
-    FTop = Wrap().StartOfLineContaining(offset);
-    const int full = FullyVisibleLineCount();
-    const int shown = static_cast<int>(LinesFromTop(full).size());
-    for (int i = shown; i < full && FTop > 0; ++i) FTop = Wrap().PreviousStart(FTop);
-    Scrolled();
-}
-
-void TMemoView::Select(std::size_t anchor, std::size_t caret) {
-    FAnchor = ValidPosition(anchor);
-    MoveCaret(caret, true);
-}
-
-std::string TMemoView::SelectedText() const {
-    return Utf8FromCp1251(std::string_view(*FText).substr(SelectionStart(), SelectionEnd() - SelectionStart()));
-}
-
-void TMemoView::Scrolled() {
+void TMemoView::ViewChanged() {
     update();
     FAnnouncer.Announce(*this);
     if (FScrollListener) FScrollListener();
@@ -134,32 +82,31 @@ void TMemoView::Scrolled() {
 void TMemoView::UpdateMetrics() {
     FFontSource = font();
     FFont = std::make_unique<TCodePageFont>(FFontSource);
-    FLayout.SetMetrics(FFont->Advances(), static_cast<float>(std::max(TextArea().width(), 0)));
-    // The wrap changed everywhere: find the line that now holds the old top.
-    FTop = FLayout.StartOfLineContaining(FTop);
+    FModel.SetMetrics(FFont->Advances(), static_cast<float>(std::max(TextArea().width(), 0)));
     update();
 }
 
-TWrapLayout& TMemoView::Wrap() {
-    if (static_cast<float>(std::max(TextArea().width(), 0)) != FLayout.Width() || font() != FFontSource) {
+void TMemoView::RefreshMetrics() {
+    if (static_cast<float>(std::max(TextArea().width(), 0)) != FModel.Width() || font() != FFontSource) {
         UpdateMetrics();
     }
-    return FLayout;
+    const int height = TextArea().height();
+    FModel.SetLineCounts(height / LineHeight(), (height + LineHeight() - 1) / LineHeight());
 }
 
 void TMemoView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    Wrap();
+    RefreshMetrics();
 }
 
 void TMemoView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) Wrap();
+    if (event->type() == QEvent::FontChange) RefreshMetrics();
 }
 
 void TMemoView::paintEvent(QPaintEvent* /*event*/) {
     ++FPaintCount;
-    TWrapLayout& wrap = Wrap();
+    TWrapLayout& wrap = FModel.Layout();
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(backgroundRole()));
     if (FFramed) qDrawWinPanel(&painter, rect(), palette(), true);
@@ -167,12 +114,12 @@ void TMemoView::paintEvent(QPaintEvent* /*event*/) {
     painter.setClipRect(area);
     painter.setFont(FFont->Font());
     const QColor text_color = palette().color(foregroundRole());
-    const bool show_selection = hasFocus() && SelectionStart() != SelectionEnd();
-    const std::string_view text = *FText;
+    const bool show_selection = hasFocus() && FModel.HasSelection();
+    const std::string_view text = Text();
     const auto width = static_cast<float>(area.width());
     FCaretRect = QRect();
     int y = area.top();
-    for (const TDisplayLine& line : LinesFromTop(VisibleLineCount())) {
+    for (const TDisplayLine& line : FModel.VisibleLines()) {
         // Blanks hanging past the width are not drawn.
         std::size_t drawn_end = line.Start;
         float drawn_width = 0;
@@ -194,8 +141,8 @@ void TMemoView::paintEvent(QPaintEvent* /*event*/) {
         draw_run(line.Start, selected_from, false);
         draw_run(selected_from, selected_to, true);
         draw_run(selected_to, drawn_end, false);
-        if (hasFocus() && CaretIsOn(line)) {
-            const auto x = static_cast<float>(area.left()) + wrap.WidthOf(line.Start, std::min(FCaret, line.End));
+        if (hasFocus() && FModel.CaretIsOn(line)) {
+            const auto x = static_cast<float>(area.left()) + wrap.WidthOf(line.Start, std::min(Caret(), line.End));
             const QRectF caret(x, y, 1, LineHeight());
             FCaretRect = caret.toAlignedRect();
             if (FCaretShown) painter.fillRect(caret, text_color);

@@ -1,6 +1,7 @@
-// A read-only multi-line text box over 8-bit text held elsewhere (a memo's, a message's). Its
-// cost follows what it shows, not the text's size: it wraps and draws only the lines in view,
-// and scrolls by finding neighbouring lines from the ones it knows. No scroll bars of its own.
+// A read-only multi-line text box over 8-bit text held elsewhere (a memo's, a message's), drawn
+// by Qt. What it shows, where its caret and selection are and how input moves them is its model's
+// (TTextViewModel), shared with the other window backends; this widget draws the lines in view
+// and turns Qt's events into the model's calls. No scroll bars of its own.
 #pragma once
 
 #include <QBasicTimer>
@@ -15,16 +16,13 @@
 
 #include "platform/qt/CodePageFont.h"
 #include "platform/qt/MemoViewAccessible.h"
-#include "platform/qt/WrapLayout.h"
+#include "platform/view/TextViewModel.h"
 
 class QMenu;
 
 namespace polinom {
 
-// What a double click selects is a run of these.
-bool IsWordByte(char c);
-
-class TMemoView : public QWidget {
+class TMemoView : public QWidget, private TTextViewHost {
 public:
     explicit TMemoView(QWidget* parent = nullptr);
     ~TMemoView() override;
@@ -38,18 +36,18 @@ public:
     // The sunken frame of a memo control around the text.
     void SetFramed(bool framed);
 
-    std::size_t TopOffset() const { return FTop; }
+    std::size_t TopOffset() const { return FModel.TopOffset(); }
     // Positive: towards the end. The view stops when the text's last line is in full view.
-    void ScrollLines(int count);
+    void ScrollLines(int count) { FModel.ScrollLines(count); }
     // Brings the display line that holds offset to the top, as far as the text reaches.
-    void ScrollToOffset(std::size_t offset);
+    void ScrollToOffset(std::size_t offset) { FModel.ScrollToOffset(offset); }
     void SetScrollListener(std::function<void()> listener) { FScrollListener = std::move(listener); }
 
-    std::size_t SelectionStart() const { return std::min(FAnchor, FCaret); }
-    std::size_t SelectionEnd() const { return std::max(FAnchor, FCaret); }
-    std::size_t Caret() const { return FCaret; }
+    std::size_t SelectionStart() const { return FModel.SelectionStart(); }
+    std::size_t SelectionEnd() const { return FModel.SelectionEnd(); }
+    std::size_t Caret() const { return FModel.Caret(); }
     // Selects from anchor to caret and scrolls the caret into view.
-    void Select(std::size_t anchor, std::size_t caret);
+    void Select(std::size_t anchor, std::size_t caret) { FModel.Select(anchor, caret); }
     // Selects the whole text and offers it as the primary selection, as Ctrl+A does.
     void SelectAll();
     // The selection in UTF-8, line breaks kept as CR LF.
@@ -62,14 +60,17 @@ public:
     QStringList VisibleLines();
     int LineHeight() const { return FFont->LineHeight(); }
     // Lines that fit whole in the text area.
-    int FullyVisibleLineCount() const;
+    int FullyVisibleLineCount() const { return std::max(1, TextArea().height() / LineHeight()); }
     QRect TextArea() const;
     // The widget size whose text area is text_width wide and holds lines lines.
     QSize SizeForText(int text_width, int lines) const;
     const TCodePageFont& DrawingFont() const { return *FFont; }
-    TWrapLayout& Layout() { return Wrap(); }
+    TWrapLayout& Layout() { return FModel.Layout(); }
+    TTextViewModel& Model() { return FModel; }
     int PaintCount() const { return FPaintCount; }
-    const std::string& Text() const { return *FText; }
+    const std::string& Text() const { return FModel.Text(); }
+    // Where a point of the widget falls in the text.
+    TCaretPlace PlaceAt(QPoint point);
 
     // A message's view reads to a screen reader as a label named by its text, a memo's as a
     // text area named by its component.
@@ -96,34 +97,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    friend class TMemoViewAccessible;
+    // TTextViewHost: a hidden widget gets no resize or font events until it shows, so the font
+    // and the size are checked each time the model asks rather than trusted to events.
+    void RefreshMetrics() override;
+    void ViewChanged() override;
+    void CaretMoved() override { RestartCaretBlink(); }
 
-    // A caret position. The end of a display line the wrap cut is also the next line's start:
-    // AtCut says the caret stands at the end of the first, as End and a drag to the right put it.
-    struct TCaretPlace {
-        std::size_t Offset = 0;
-        bool AtCut = false;
-    };
-
-    // The wrap at the view's present width and font. A hidden widget gets no resize or font
-    // events until it shows, so both are checked here rather than trusted to events.
-    TWrapLayout& Wrap();
-    std::vector<TDisplayLine> LinesFromTop(int count);
-    int VisibleLineCount() const;
     void UpdateMetrics();
-    void Scrolled();
-    void MoveCaret(std::size_t caret, bool extend_selection) { MoveCaret(TCaretPlace{caret, false}, extend_selection); }
-    void MoveCaret(TCaretPlace place, bool extend_selection);
-    void MoveCaretByLines(int count, bool extend_selection);
-    void EnsureCaretVisible();
-    // The start of the display line the caret is on.
-    std::size_t CaretLineStart();
-    bool CaretIsOn(const TDisplayLine& line) const;
-    TCaretPlace PlaceInLine(const TDisplayLine& line, float x) const;
-    TCaretPlace HitTest(QPoint point);
-    std::size_t PreviousPosition(std::size_t offset) const;
-    std::size_t NextPosition(std::size_t offset) const;
-    std::size_t ValidPosition(std::size_t offset) const;
     bool HandleMovementKey(QKeyEvent* event);
 
     void OfferPrimarySelection() const;
@@ -138,15 +118,9 @@ private:
     // How far point lies above (negative) or below (positive) the text area; 0 inside it.
     int PastTextArea(QPoint point) const;
 
-    const std::string* FText;
-    TWrapLayout FLayout;
+    TTextViewModel FModel{*this};
     std::unique_ptr<TCodePageFont> FFont;
     QFont FFontSource;
-    std::size_t FTop = 0;
-    std::size_t FCaret = 0;
-    std::size_t FAnchor = 0;
-    bool FCaretAtCut = false;
-    float FDesiredX = -1;  // kept across moves up and down, as text boxes do
     int FWheelRemainder = 0;
     bool FFramed = false;
     int FPaintCount = 0;

@@ -15,19 +15,6 @@ namespace {
 // text interface.
 constexpr std::size_t kNameLimit = 4096;
 
-const std::array<QChar, 256>& Cp1251Characters() {
-    static const std::array<QChar, 256> characters = [] {
-        std::array<QChar, 256> table{};
-        for (std::size_t byte = 0; byte < table.size(); ++byte) {
-            const char single = static_cast<char>(byte);
-            const QString decoded = QString::fromStdString(Utf8FromCp1251(std::string_view(&single, 1)));
-            table[byte] = decoded.size() == 1 ? decoded.front() : QChar(QChar::ReplacementCharacter);
-        }
-        return table;
-    }();
-    return characters;
-}
-
 std::function<void(QAccessibleEvent&)>& Listener() {
     static std::function<void(QAccessibleEvent&)> listener;
     return listener;
@@ -88,22 +75,21 @@ public:
     }
 
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
-        return Reported(Unit(Clamped(offset), boundary), start, end);
+        return Reported(Model().UnitAt(Clamped(offset), UnitOf(boundary)), start, end);
     }
 
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
-        const TRange at = Unit(Clamped(offset), boundary);
+        const TTextUnit unit = UnitOf(boundary);
+        const TTextRange at = Model().UnitAt(Clamped(offset), unit);
         if (at.From == 0) return Reported({0, 0}, start, end);
-        return Reported(
-            Unit(boundary == QAccessible::CharBoundary ? at.From - 1 : PreviousUnitOffset(at, boundary), boundary),
-            start, end);
+        return Reported(Model().UnitAt(Model().PreviousUnitOffset(at, unit), unit), start, end);
     }
 
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
-        const TRange at = Unit(Clamped(offset), boundary);
-        const std::size_t next = NextUnitOffset(at, boundary);
+        const TTextUnit unit = UnitOf(boundary);
+        const std::size_t next = Model().NextUnitOffset(Model().UnitAt(Clamped(offset), unit), unit);
         if (next >= Size()) return Reported({Size(), Size()}, start, end);
-        return Reported(Unit(next, boundary), start, end);
+        return Reported(Model().UnitAt(next, unit), start, end);
     }
 
     int cursorPosition() const override { return ToInt(View().Caret()); }
@@ -130,7 +116,7 @@ public:
         const std::size_t at = Clamped(offset);
         const QRect area = view.TextArea();
         int y = area.top();
-        for (const TDisplayLine& line : view.LinesFromTop(view.VisibleLineCount())) {
+        for (const TDisplayLine& line : view.Model().VisibleLines()) {
             if (at >= line.Start && (at < line.Next || line.Last)) {
                 TWrapLayout& wrap = view.Layout();
                 const float x = static_cast<float>(area.left()) + wrap.WidthOf(line.Start, std::min(at, line.End));
@@ -146,7 +132,7 @@ public:
     int offsetAtPoint(const QPoint& point) const override {
         TMemoView& view = View();
         const QPoint local = view.mapFromGlobal(point);
-        return view.TextArea().contains(local) ? ToInt(view.HitTest(local).Offset) : -1;
+        return view.TextArea().contains(local) ? ToInt(view.PlaceAt(local).Offset) : -1;
     }
 
     void scrollToSubstring(int start, int /*end*/) override { View().ScrollToOffset(Clamped(start)); }
@@ -159,12 +145,8 @@ public:
     }
 
 private:
-    struct TRange {
-        std::size_t From = 0;
-        std::size_t To = 0;
-    };
-
     TMemoView& View() const { return *static_cast<TMemoView*>(widget()); }
+    TTextViewModel& Model() const { return View().Model(); }
     const std::string& Text() const { return View().Text(); }
     std::size_t Size() const { return Text().size(); }
     std::size_t Clamped(int offset) const { return std::min(static_cast<std::size_t>(std::max(offset, 0)), Size()); }
@@ -173,60 +155,23 @@ private:
         return AccessibleTextOf(std::string_view(Text()).substr(from, to - from));
     }
 
-    QString Reported(TRange range, int* start, int* end) const {
+    QString Reported(TTextRange range, int* start, int* end) const {
         *start = ToInt(range.From);
         *end = ToInt(range.To);
         return Decoded(range.From, range.To);
     }
 
-    TDisplayLine LineHolding(std::size_t offset) const {
-        TWrapLayout& wrap = View().Layout();
-        return wrap.LineAt(wrap.StartOfLineContaining(offset));
-    }
-
-    // Lines are display lines without their line break, as Qt's own plain text box reports them
-    // (its accessible text moves to the start and the end of the laid-out line). Sentences and
-    // paragraphs are read as lines too: a result's one paragraph holds megabytes, and every
-    // question here stays within what a line holds. A word is what a double click selects; a
-    // character between words is a unit of its own.
-    TRange Unit(std::size_t offset, QAccessible::TextBoundaryType boundary) const {
+    // Sentences and paragraphs are read as lines: a result's one paragraph holds megabytes.
+    static TTextUnit UnitOf(QAccessible::TextBoundaryType boundary) {
         switch (boundary) {
             case QAccessible::NoBoundary:
-                return {0, Size()};
+                return TTextUnit::Whole;
             case QAccessible::CharBoundary:
-                return {offset, std::min(offset + 1, Size())};
-            case QAccessible::WordBoundary: {
-                if (offset >= Size() || !IsWordByte(Text()[offset])) return {offset, std::min(offset + 1, Size())};
-                const TDisplayLine line = LineHolding(offset);
-                TRange word{offset, offset};
-                while (word.From > line.Start && IsWordByte(Text()[word.From - 1])) --word.From;
-                while (word.To < line.End && IsWordByte(Text()[word.To])) ++word.To;
-                return word;
-            }
-            default: {
-                const TDisplayLine line = LineHolding(offset);
-                return {line.Start, line.End};
-            }
-        }
-    }
-
-    std::size_t PreviousUnitOffset(TRange at, QAccessible::TextBoundaryType boundary) const {
-        if (boundary == QAccessible::WordBoundary) return at.From - 1;
-        if (boundary == QAccessible::NoBoundary) return 0;
-        return View().Layout().PreviousStart(at.From);
-    }
-
-    std::size_t NextUnitOffset(TRange at, QAccessible::TextBoundaryType boundary) const {
-        switch (boundary) {
-            case QAccessible::NoBoundary:
-                return Size();
-            case QAccessible::CharBoundary:
+                return TTextUnit::Character;
             case QAccessible::WordBoundary:
-                return at.To;
-            default: {
-                const TDisplayLine line = LineHolding(at.From);
-                return line.Last ? Size() : line.Next;
-            }
+                return TTextUnit::Word;
+            default:
+                return TTextUnit::Line;
         }
     }
 };
@@ -249,10 +194,9 @@ void InstallMemoViewAccessibility() {
 }
 
 QString AccessibleTextOf(std::string_view text) {
-    const std::array<QChar, 256>& characters = Cp1251Characters();
     QString decoded(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
     QChar* out = decoded.data();
-    for (const char byte : text) *out++ = characters[static_cast<unsigned char>(byte)];
+    for (const char byte : text) *out++ = QChar(Utf16OfCp1251(byte));
     return decoded;
 }
 

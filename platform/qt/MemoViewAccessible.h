@@ -19,8 +19,7 @@ class TMemoView;
 // Makes Qt's accessibility ask us for every memo view; the first call does it.
 void InstallMemoViewAccessibility();
 
-// The characters of code page 1251 text, one UTF-16 unit per byte; a byte the code page leaves
-// undefined reads as U+FFFD.
+// The characters of code page 1251 text, one UTF-16 unit per byte.
 QString AccessibleTextOf(std::string_view text);
 
 // Tells assistive tools what changed in a view since its last announcement. It costs a few

@@ -38,20 +38,20 @@ private:
 }  // namespace
 
 QString TMemoView::ClipboardTextOf(std::size_t from, std::size_t to) const {
-    const std::string_view text = *FText;
+    const std::string_view text = Text();
     from = std::min(from, text.size());
     return ClipboardText(text.substr(from, std::min(to, text.size()) - from));
 }
 
 void TMemoView::CopySelection() const {
-    if (SelectionStart() == SelectionEnd()) return;
+    if (!FModel.HasSelection()) return;
     QApplication::clipboard()->setText(ClipboardTextOf(SelectionStart(), SelectionEnd()));
 }
 
 // As Qt's text widgets do: after a drag, a double click or a key that selects.
 void TMemoView::OfferPrimarySelection() const {
     QClipboard* clipboard = QApplication::clipboard();
-    if (SelectionStart() == SelectionEnd() || !clipboard->supportsSelection()) return;
+    if (!FModel.HasSelection() || !clipboard->supportsSelection()) return;
     clipboard->setMimeData(new TSelectionMimeData(*this, SelectionStart(), SelectionEnd()), QClipboard::Selection);
 }
 

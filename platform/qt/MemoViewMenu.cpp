@@ -13,12 +13,12 @@ std::unique_ptr<QMenu> TMemoView::CreateStandardContextMenu() {
     QAction* copy = menu->addAction(QMenu::tr("&Copy"), this, [this] { CopySelection(); });
     copy->setObjectName(QStringLiteral("edit-copy"));
     copy->setShortcut(QKeySequence::Copy);
-    copy->setEnabled(SelectionStart() != SelectionEnd());
+    copy->setEnabled(FModel.HasSelection());
     menu->addSeparator();
     QAction* select_all = menu->addAction(QMenu::tr("Select All"), this, [this] { SelectAll(); });
     select_all->setObjectName(QStringLiteral("select-all"));
     select_all->setShortcut(QKeySequence::SelectAll);
-    select_all->setEnabled(!FText->empty());
+    select_all->setEnabled(!Text().empty());
     return menu;
 }
 

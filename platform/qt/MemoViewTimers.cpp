@@ -51,7 +51,7 @@ void TMemoView::FollowDrag(QPoint point) {
     } else if (!FAutoScroll.isActive()) {
         FAutoScroll.start(kFirstAutoScrollDelayMs, this);
     }
-    MoveCaret(HitTest(point), true);
+    FModel.MoveCaret(PlaceAt(point), true);
 }
 
 // One line a step, and the steps come faster the further the pointer is past the edge.
@@ -62,7 +62,7 @@ void TMemoView::AutoScrollStep() {
         return;
     }
     ScrollLines(past < 0 ? -1 : 1);
-    MoveCaret(HitTest(FDragPoint), true);
+    FModel.MoveCaret(PlaceAt(FDragPoint), true);
     const int distance = std::max(std::abs(past), kAutoScrollNearest);
     FAutoScroll.start(std::max(1, kAutoScrollScale / (distance * distance)), this);
 }

@@ -19,29 +19,17 @@
 #include "platform/qt/ClipboardText.h"
 #include "platform/qt/MemoView.h"
 #include "platform/qt/WindowAccessible.h"
+#include "platform/view/MessageLayout.h"
 
 namespace polinom {
 namespace {
 
-// Wide enough that a window manager shows the title whole beside its buttons.
-constexpr int kMinimumTextWidth = 180;
-constexpr int kMaximumTextWidth = 640;
-constexpr int kMaximumLines = 24;
-// Lines measured to choose the box's width; the text past them does not change it.
-constexpr int kMeasuredLines = 64;
-// A box takes at most five eighths of its screen's free width and height.
-constexpr int kScreenShareEighths = 5;
 // The screen a box is fitted to when no screen is known at all (no display answered yet).
 constexpr QRect kScreenWhenNoneIsKnown(0, 0, 1024, 768);
 
 QRect AvailableScreenArea(const QWidget* parent) {
     const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->availableGeometry() : kScreenWhenNoneIsKnown;
-}
-
-// A scroll bar counts in int: a text past its range is counted in coarser steps.
-std::size_t BytesPerStep(std::size_t size) {
-    return size / static_cast<std::size_t>(std::numeric_limits<int>::max()) + 1;
 }
 
 }  // namespace
@@ -80,58 +68,26 @@ TMessageBox::TMessageBox(const AnsiString& text, QWidget* parent)
     FOkButton->setFocus();
 }
 
-// Only the text's beginning is measured: its first lines choose the width, and the wrap is
-// followed no further than the tallest box allowed.
 void TMessageBox::FitToText() {
     // The style may still set the fonts; measure with the ones the box will show.
     ensurePolished();
     FView->ensurePolished();
     const QRect screen = AvailableScreenArea(parentWidget());
-    const int line_height = FView->LineHeight();
-    const int widest = std::clamp(screen.width() * kScreenShareEighths / 8, kMinimumTextWidth, kMaximumTextWidth);
-    const int tallest = std::clamp(screen.height() * kScreenShareEighths / 8 / line_height, 1, kMaximumLines);
-
-    const std::string& text = FMessage;
-    const auto& advances = FView->DrawingFont().Advances();
-    float natural_width = 0;
-    std::size_t at = 0;
-    for (int line = 0; line < kMeasuredLines && at < text.size(); ++line) {
-        float width = 0;
-        while (at < text.size() && text[at] != '\n' && width <= static_cast<float>(widest)) {
-            if (text[at] != '\r') width += advances[static_cast<unsigned char>(text[at])];
-            ++at;
-        }
-        natural_width = std::max(natural_width, width);
-        if (width > static_cast<float>(widest)) break;
-        ++at;
-    }
-    const int text_width = std::clamp(static_cast<int>(std::ceil(natural_width)) + 1, kMinimumTextWidth, widest);
-
-    TWrapLayout& wrap = FView->Layout();
-    wrap.SetMetrics(advances, static_cast<float>(text_width));
-    int lines = 0;
-    bool whole_text = false;
-    for (std::size_t start = 0; lines <= tallest && !whole_text; ++lines) {
-        const TDisplayLine line = wrap.LineAt(start);
-        whole_text = line.Last;
-        start = line.Next;
-    }
-    // A text ending in a line break has an empty last line, which a message does not show.
-    if (whole_text && lines > 1 && !text.empty() && text.back() == '\n') --lines;
-    if (!whole_text || lines > tallest) {
-        lines = tallest;
+    const TMessageLayout layout = LayOutMessage(FMessage, FView->DrawingFont().Advances(), FView->LineHeight(),
+                                                {screen.x(), screen.y(), screen.width(), screen.height()});
+    if (layout.Scrolls) {
         FView->SetFramed(true);
         FScrollBar = new QScrollBar(Qt::Vertical, this);
         FView->setFocusPolicy(Qt::StrongFocus);
     } else {
         FView->setFocusPolicy(Qt::ClickFocus);
     }
-    FView->setFixedSize(FView->SizeForText(text_width, lines));
+    FView->setFixedSize(FView->SizeForText(layout.TextWidth, layout.Lines));
 }
 
 // The bar counts bytes: where the view's top stands in the text, which needs no count of lines.
 void TMessageBox::LinkScrollBar() {
-    const std::size_t step = BytesPerStep(FMessage.size());
+    const std::size_t step = BytesPerScrollStep(FMessage.size());
     const auto position = [this, step] { return static_cast<int>(FView->TopOffset() / step); };
     const float digit_width = FView->DrawingFont().Advances()[static_cast<unsigned char>('0')];
     const auto bytes_per_line = static_cast<std::size_t>(static_cast<float>(FView->TextArea().width()) / digit_width);

@@ -18,11 +18,13 @@ import tempfile
 CASES = [
     ("system/TwoHalves.cpp", ["system/MemoryPages.h"], ["platform/SysUtils.h", "component/UPolinom.h"]),
     ("platform/Memo.cpp", ["platform/Forms.h", "system/TwoHalves.h"],
-     ["component/UPolinom.h", "cli/Options.h", "app/Unit1.h", "platform/qt/MemoView.h"]),
+     ["platform/view/TextViewModel.h", "component/UPolinom.h", "cli/Options.h", "app/Unit1.h", "platform/qt/MemoView.h"]),
     ("component/UPolinom.cpp", ["platform/Memo.h", "system/TwoHalves.h"],
      ["cli/Options.h", "app/Unit1.h", "platform/qt/MemoView.h", "tests/support/SameText.h"]),
     ("cli/Options.cpp", ["component/UPolinom.h"], ["app/Unit1.h", "platform/qt/MemoView.h"]),
     ("app/Unit1.cpp", ["component/UPolinom.h"], ["cli/Options.h", "platform/qt/MemoView.h"]),
+    ("platform/view/TextViewModel.cpp", ["platform/CodePage1251.h"],
+     ["platform/qt/MemoView.h", "component/UPolinom.h"]),
     ("platform/qt/MemoView.cpp", ["platform/Memo.h"], ["component/UPolinom.h", "app/Unit1.h", "cli/Options.h"]),
 ]
 

@@ -52,6 +52,26 @@ TEST(CodePage1251, BlockScanFindsAnUpperHalfByteAtEveryOffset) {
     }
 }
 
+// Every byte is one UTF-16 unit, the character the conversion to UTF-8 gives.
+TEST(CodePage1251, EveryByteIsOneUtf16UnitOfItsCharacter) {
+    std::string every_byte(256, '\0');
+    for (std::size_t byte = 0; byte < every_byte.size(); ++byte) every_byte[byte] = static_cast<char>(byte);
+    const std::u16string utf16 = Utf16FromCp1251(every_byte);
+    ASSERT_EQ(utf16.size(), 256U);
+    for (std::size_t byte = 0; byte < every_byte.size(); ++byte) {
+        SCOPED_TRACE(byte);
+        const std::string utf8 = Utf8FromCp1251(every_byte.substr(byte, 1));
+        // Decoded by hand from UTF-8: one to three bytes, all within the Basic Multilingual Plane.
+        char32_t code = static_cast<unsigned char>(utf8[0]);
+        if (utf8.size() == 2) code = ((code & 0x1FU) << 6) | (static_cast<unsigned char>(utf8[1]) & 0x3FU);
+        if (utf8.size() == 3) {
+            code = ((code & 0x0FU) << 12) | ((static_cast<unsigned char>(utf8[1]) & 0x3FU) << 6) |
+                   (static_cast<unsigned char>(utf8[2]) & 0x3FU);
+        }
+        EXPECT_EQ(static_cast<char32_t>(utf16[byte]), code);
+    }
+}
+
 struct MappedCharacter {
     const char* name;
     std::string cp1251;

@@ -1,7 +1,7 @@
-#include "platform/qt/WrapLayout.h"
+#include "platform/view/WrapLayout.h"
 
 #include <algorithm>
-#include <cstring>
+#include <string_view>
 
 namespace polinom {
 namespace {
@@ -144,9 +144,8 @@ std::size_t TWrapLayout::CheckpointAtOrBefore(std::size_t offset) const {
 
 std::size_t TWrapLayout::LogicalLineStart(std::size_t floor, std::size_t offset) const {
     if (offset <= floor) return floor;
-    const void* found = memrchr(FText->data() + floor, '\n', offset - floor);
-    if (found == nullptr) return floor;
-    return static_cast<std::size_t>(static_cast<const char*>(found) - FText->data()) + 1;
+    const std::size_t found = std::string_view(*FText).substr(floor, offset - floor).rfind('\n');
+    return found == std::string_view::npos ? floor : floor + found + 1;
 }
 
 }  // namespace polinom

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/WrapLayout.h"
+#include "platform/view/WrapLayout.h"
 
 namespace polinom {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/ScreenPlacement.h"
+#include "platform/view/ScreenPlacement.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // no further, and shrinks no more, than it must.
 #include <gtest/gtest.h>
 
-#include "platform/qt/ScreenPlacement.h"
+#include "platform/view/ScreenPlacement.h"
 
 namespace polinom {
 namespace {
