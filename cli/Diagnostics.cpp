@@ -1,7 +1,8 @@
 #include "cli/Diagnostics.h"
 
-#include <cstdio>
 #include <string>
+
+#include "cli/StreamWriting.h"
 
 namespace polinom::cli {
 
@@ -10,7 +11,7 @@ void ReportError(std::string_view message) {
     line.reserve(kProgramName.size() + 2 + message.size() + 1);
     line.append(kProgramName).append(": ").append(message).append("\n");
     // Nothing is left to tell the user when standard error itself fails.
-    static_cast<void>(std::fwrite(line.data(), 1, line.size(), stderr));
+    static_cast<void>(WriteBytes(stderr, line));
 }
 
 }  // namespace polinom::cli

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/Terminal.h"
+
 namespace polinom::cli {
 namespace {
 
@@ -78,12 +80,24 @@ std::error_code ReadInputLines(std::FILE* stream, TLineReceiver& receiver, std::
     // On the heap: a block of kInputBlockSize would take a large share of a thread's stack.
     std::vector<char> block(std::max(block_size, kByteOrderMark.size()));
     TLineSplitter splitter(receiver);
+    // What a person types at a Windows console comes as characters, a line at a time.
+    if (IsConsole(stream)) {
+        std::error_code error;
+        while (const std::size_t count = ReadFromConsole(stream, block.data(), block.size(), error)) {
+            splitter.Feed(std::string_view(block.data(), count));
+        }
+        if (error) return error;
+        splitter.Finish();
+        return {};
+    }
     // First the bytes a byte-order mark takes, whatever the block size: files saved by some
     // editors begin with one, and it is no part of the first line.
     for (bool first = true;; first = false) {
         const std::size_t wanted = first ? kByteOrderMark.size() : block_size;
+        errno = 0;
         const std::size_t count = std::fread(block.data(), 1, wanted, stream);
-        const int read_error = std::ferror(stream) != 0 ? errno : 0;
+        // A stream can fail without setting errno (the C library of Windows does): say so then.
+        const int read_error = std::ferror(stream) != 0 ? (errno != 0 ? errno : EIO) : 0;
         const std::string_view bytes(block.data(), count);
         if (!first || bytes != kByteOrderMark) splitter.Feed(bytes);
         if (read_error != 0) return {read_error, std::generic_category()};

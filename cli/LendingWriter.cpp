@@ -1,10 +1,12 @@
 #include "cli/LendingWriter.h"
 
+#if defined(__linux__)
 #include <fcntl.h>
 #include <sys/uio.h>
-#include <unistd.h>
+#endif
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "cli/Diagnostics.h"
 #include "cli/StreamWriting.h"
@@ -43,7 +45,7 @@ std::error_code TLendingWriter::Lend(std::string_view bytes) {
     while (!bytes.empty()) {
         // vmsplice(2) page lending: the pipe takes references to these pages, not a copy. Safe by
         // design: the text is complete before its first byte is lent, nothing writes to it after,
-        // and the process then ends through EndProcess (_exit), so that no destructor or free()
+        // and the process then ends through EndProcess (std::_Exit), so that no destructor or free()
         // writes into a page a reader, even one reading after the end, may still take. Pinned
         // against the copy by CliReader.ThatWaitsForTheEndBeforeTheLastBytesGetsThemAll.
         iovec pages{const_cast<char*>(bytes.data()), bytes.size()};
@@ -69,7 +71,7 @@ std::error_code TLendingWriter::Flush() { return FlushStream(FStream); }
 void EndProcess(TExitStatus status) {
     static_cast<void>(std::fflush(stdout));
     static_cast<void>(std::fflush(stderr));
-    _exit(status);
+    std::_Exit(status);
 }
 
 void EndProcessWithError(const char* what) noexcept {

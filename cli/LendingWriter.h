@@ -39,7 +39,7 @@ private:
     bool FLent = false;
 };
 
-// Ends the process with status at once: flushes the standard streams and calls _exit, so that no
+// Ends the process with status at once: flushes the standard streams and calls std::_Exit, so that no
 // destructor or free() writes into memory whose pages a pipe still holds (free() writes into the
 // block it frees).
 [[noreturn]] void EndProcess(TExitStatus status);

@@ -14,6 +14,7 @@
 #include "cli/OutputText.h"
 #include "cli/StandardErrorPresenter.h"
 #include "cli/StreamWriting.h"
+#include "cli/Terminal.h"
 #include "component/UPolinom.h"
 #include "platform/CodePage1251.h"
 
@@ -30,8 +31,9 @@ std::error_code LoadLines(const TOptions& options, TStrings& lines) {
     return ReadInputLines(stdin, collector);
 }
 
+// A Windows console takes characters, not bytes: there --raw shows what the plain output shows.
 std::error_code WriteText(const TOptions& options, TLendingWriter& writer, std::string_view text) {
-    return options.Raw ? WriteAsItIs(writer, text) : WriteUtf8WithLineFeeds(writer, text);
+    return options.Raw && !IsConsole(stdout) ? WriteAsItIs(writer, text) : WriteUtf8WithLineFeeds(writer, text);
 }
 
 TExitStatus WriteAndReport(const TOptions& options, TLendingWriter& writer, std::string_view text) {

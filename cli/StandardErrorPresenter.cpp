@@ -1,9 +1,9 @@
 #include "cli/StandardErrorPresenter.h"
 
-#include <cstdio>
 #include <string>
 
 #include "cli/MessageEscaping.h"
+#include "cli/StreamWriting.h"
 #include "component/PolinomMessages.h"
 #include "platform/CodePage1251.h"
 
@@ -14,7 +14,7 @@ void TStandardErrorPresenter::ShowMessage(const AnsiString& text) {
     std::string line = EscapeMessage(Utf8FromCp1251(text));
     line += '\n';
     // A message box cannot fail either: a lost message must not stop the component.
-    static_cast<void>(std::fwrite(line.data(), 1, line.size(), stderr));
+    static_cast<void>(WriteBytes(stderr, line));
 }
 
 void TStandardErrorPresenter::ShowBuiltMessage(const std::function<AnsiString()>& build) {

@@ -5,10 +5,22 @@
 
 #include <cerrno>
 
+#include "cli/Terminal.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 namespace polinom::cli {
 namespace {
 
 std::error_code LastError() {
+#if defined(_WIN32)
+    // The C library of Windows reports a pipe whose reader has gone as an invalid argument; it is
+    // a broken pipe, as everywhere else.
+    const DWORD system_error = GetLastError();
+    if (system_error == ERROR_NO_DATA || system_error == ERROR_BROKEN_PIPE) return {EPIPE, std::generic_category()};
+#endif
     // A stream can fail without a system error (none is set for some short writes); say so then.
     return {errno != 0 ? errno : EIO, std::generic_category()};
 }
@@ -16,6 +28,7 @@ std::error_code LastError() {
 }  // namespace
 
 std::error_code WriteBytes(std::FILE* stream, std::string_view bytes) {
+    if (IsConsole(stream)) return WriteToConsole(stream, bytes);
     errno = 0;
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size()) return LastError();
     return {};

@@ -8,7 +8,8 @@
 namespace polinom::cli {
 
 // Writes bytes in one call, without flushing; returns the error. Bytes may still wait in the
-// stream's buffer, so only FlushStream tells that all of them went out.
+// stream's buffer, so only FlushStream tells that all of them went out. To a Windows console the
+// bytes are UTF-8 text, written as its characters.
 std::error_code WriteBytes(std::FILE* stream, std::string_view bytes);
 
 // Flushes the stream; returns the error.

@@ -12,12 +12,14 @@
 #include <string_view>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include "cli/Diagnostics.h"
 #include "cli/ExitStatus.h"
 #include "cli/Options.h"
 #include "cli/PolinomRun.h"
 #include "cli/StreamWriting.h"
+#include "cli/Terminal.h"
 
 using namespace polinom::cli;
 
@@ -66,13 +68,22 @@ TExitStatus Run(std::span<const char* const> arguments) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#if defined(SIGPIPE)
     // A reader that goes away must give a write error to report, not a silent death.
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+#endif
+#if defined(SIGXFSZ)
     // Nor a file-size limit: the write then fails with EFBIG, reported as a full disk is.
     static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
+#endif
+    PrepareStandardStreams();
     KeepFreedMemoryForReuse();
     try {
-        return Run(std::span<const char* const>(argv + (argc > 0 ? 1 : 0), argc > 1 ? argc - 1 : 0));
+        const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+        std::vector<const char*> views;
+        views.reserve(arguments.size());
+        for (const std::string& argument : arguments) views.push_back(argument.c_str());
+        return Run(views);
     } catch (const std::bad_alloc&) {
         ReportError("out of memory");
     } catch (const std::exception& error) {

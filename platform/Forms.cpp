@@ -49,7 +49,7 @@ std::unique_ptr<TWindowPeer> TForm::CreatePeer(TWindowSystem& window_system) {
 void ReadFormResource(TForm& form, const TClassInfo& form_class) {
     AnsiString resource_name = form_class.Name();
     for (char& c : resource_name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const auto description = FindResource(resource_name);
+    const auto description = ResourceBytes(resource_name);
     if (!description) throw EReadError("resource " + resource_name + " not found");
     ReadForm(form, *description, resource_name);
 }

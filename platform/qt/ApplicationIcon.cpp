@@ -8,7 +8,7 @@
 namespace polinom {
 
 QIcon ApplicationIcon() {
-    const auto resource = FindResource("MAINICON");
+    const auto resource = ResourceBytes("MAINICON");
     if (!resource) return {};
     QImage image;
     if (!image.loadFromData(QByteArray::fromRawData(resource->data(), static_cast<qsizetype>(resource->size())),

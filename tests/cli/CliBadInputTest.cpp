@@ -168,6 +168,7 @@ class CliUnwritableOutput : public ::testing::TestWithParam<UnwritableOutputRun>
 
 TEST_P(CliUnwritableOutput, ReportsTheWriteErrorAndExitsOne) {
     const UnwritableOutputRun& row = GetParam();
+    if (!OutputTargetAvailable(row.output)) GTEST_SKIP() << "no such output on this system";
     const TProcessResult result = RunCli(row.arguments, {}, row.output);
     SCOPED_TRACE(::testing::PrintToString(result));
     EXPECT_EQ(result.TerminatingSignal, 0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CliRun.h"
@@ -56,6 +57,11 @@ std::string CliUsageError::Usage;
 
 TEST_P(CliUsageError, ExitsTwoWithDiagnosticAndUsageOnStandardError) {
     const UsageErrorRun& row = GetParam();
+#if defined(_WIN32)
+    if (std::string_view(row.name) == "TwoMalformedBytes") {
+        GTEST_SKIP() << "a Windows command line is UTF-16 text: it cannot carry bytes that are not UTF-8";
+    }
+#endif
     const TProcessResult result = RunCli(row.arguments, "1\n2\n");
     SCOPED_TRACE(::testing::PrintToString(result));
     ASSERT_TRUE(Usage.starts_with(kSynopsis));

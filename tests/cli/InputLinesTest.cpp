@@ -2,6 +2,12 @@
 // of one line, cut by the blocks, come together again.
 #include <gtest/gtest.h>
 
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <cerrno>
 #include <cstdio>
 #include <ostream>
@@ -113,13 +119,18 @@ TEST(ReadInputLines, LineLongerThanManyBlocks) {
 }
 
 TEST(ReadInputLines, ReportsTheReadErrorWithoutAnyLine) {
-    // A directory opens as a stream, but reading it fails.
-    std::FILE* directory = std::fopen(::testing::TempDir().c_str(), "r");
-    ASSERT_NE(directory, nullptr);
+    // A stream whose descriptor was closed under it fails when read, on every system.
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+#if defined(_WIN32)
+    _close(_fileno(stream));
+#else
+    close(fileno(stream));
+#endif
     TLineRecorder recorder;
-    const std::error_code error = ReadInputLines(directory, recorder);
-    std::fclose(directory);
-    EXPECT_EQ(error, std::error_code(EISDIR, std::generic_category()));
+    const std::error_code error = ReadInputLines(stream, recorder);
+    std::fclose(stream);
+    EXPECT_EQ(error, std::error_code(EBADF, std::generic_category()));
     EXPECT_TRUE(recorder.Lines.empty());
 }
 

@@ -40,6 +40,10 @@ struct TProcessResult {
 
 TProcessResult RunProcess(const std::string& program, const TProcessRequest& request);
 
+// Whether this system can give a process that output: Windows has no closed standard handle to
+// inherit and no full device.
+bool OutputTargetAvailable(TOutputTarget output);
+
 // Shown by GoogleTest when a check on a result fails; long output is cut.
 void PrintTo(const TProcessResult& result, std::ostream* os);
 

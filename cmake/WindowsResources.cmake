@@ -1,0 +1,17 @@
+# polinom_windows_resources(TARGET DESCRIPTION [ICON file]): gives the Windows program TARGET its
+# version information and manifest, and the icon MAINICON when one is named.
+function(polinom_windows_resources target description)
+  cmake_parse_arguments(ARG "" "ICON" "" ${ARGN})
+  set(POLINOM_RC_NAME ${target})
+  set(POLINOM_RC_DESCRIPTION ${description})
+  set(POLINOM_RC_ICON "")
+  if(ARG_ICON)
+    set(POLINOM_RC_ICON "MAINICON ICON \"${ARG_ICON}\"")
+  endif()
+  set(POLINOM_RC_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/program.manifest ${POLINOM_RC_MANIFEST} @ONLY)
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/program.rc.in ${rc} @ONLY)
+  set_property(SOURCE ${rc} APPEND PROPERTY OBJECT_DEPENDS ${POLINOM_RC_MANIFEST} ${ARG_ICON})
+  target_sources(${target} PRIVATE ${rc})
+endfunction()

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Prepares Wine for the Windows tests and runs a command beside it:
+#
+#   wine.sh PREFIX_DIR COMMAND...
+#
+# The prefix (Wine's Windows folder) is made once under PREFIX_DIR, without the Mono and Gecko
+# installers it would otherwise offer; its server is started first and kept running, with every
+# descriptor away from the caller's, so that each program after it starts at once and no server
+# holds a test's output pipe open. COMMAND then runs with WINEPREFIX set and Wine's own messages
+# silenced; the server is stopped after it.
+set -euo pipefail
+prefix=$(mkdir -p "$1" && cd "$1" && pwd)
+shift
+export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+export WINE=/usr/lib/wine/wine64
+[[ -x $WINE ]] || { echo "wine.sh: $WINE is missing (Debian package wine64)" >&2; exit 2; }
+wineserver -p </dev/null >/dev/null 2>&1
+"$WINE" cmd /c exit </dev/null >/dev/null 2>&1
+status=0
+"$@" || status=$?
+wineserver -k </dev/null >/dev/null 2>&1 || true
+exit "$status"
