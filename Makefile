@@ -7,19 +7,22 @@ ASAN_BUILD_DIR ?= build-asan
 TSAN_BUILD_DIR ?= build-tsan
 BENCH_BUILD_DIR ?= build-bench
 FUZZ_BUILD_DIR ?= build-fuzz
+WINDOWS_BUILD_DIR ?= build-windows
+WINDOWS_TARGETS := x86_64 i686
 JOBS           ?= 2
 SECONDS        ?= 60
 CMAKE_FLAGS    ?=
 PREFIX         ?= /usr/local
 # Warnings are errors only where we choose: in the test targets, and so in CI.
 WERROR         ?= OFF
-test test-normal test-asan test-tsan: WERROR = ON
+test test-normal test-asan test-tsan test-windows: WERROR = ON
 
 export ASAN_OPTIONS  := detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS  := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all deps deps-build configure build run install package test test-normal test-asan test-tsan bench fuzz lint clean
+.PHONY: all deps deps-build configure build run install package test test-normal test-asan test-tsan \
+        windows windows-package test-windows bench fuzz lint clean
 
 all: build
 
@@ -61,7 +64,7 @@ package: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target $(INSTALLED_TARGETS)
 	cd $(BUILD_DIR) && cpack -G DEB -B $(abspath $(BUILD_DIR))/package
 
-test: test-normal test-asan
+test: test-normal test-asan test-windows
 
 test-normal: deps
 	cmake -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
@@ -84,6 +87,38 @@ test-tsan: deps
 	cmake --build $(TSAN_BUILD_DIR) -j$(JOBS) --target $(TSAN_TARGETS)
 	cd $(TSAN_BUILD_DIR) && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j$(JOBS) -L 'unit|cli' -LE nosanitize
 
+# Both programs for Windows, x86_64 and x86, statically linked: $(WINDOWS_BUILD_DIR)/TARGET/bin/.
+windows:
+	@bash scripts/install-deps.sh --windows
+	@for target in $(WINDOWS_TARGETS); do \
+	  cmake -S . -B $(WINDOWS_BUILD_DIR)/$$target -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/$$target-w64-mingw32.cmake \
+	    -DCMAKE_BUILD_TYPE=Release -DPOLINOM_TESTS=OFF -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS) && \
+	  cmake --build $(WINDOWS_BUILD_DIR)/$$target -j$(JOBS) --target polinom polinom-cli || exit 1; \
+	done
+
+# A zip for each target and an installer for x86_64: $(WINDOWS_BUILD_DIR)/package/.
+windows-package: windows
+	@bash scripts/install-deps.sh nsis
+	@for target in $(WINDOWS_TARGETS); do \
+	  (cd $(WINDOWS_BUILD_DIR)/$$target && cpack -B $(abspath $(WINDOWS_BUILD_DIR))/package) || exit 1; \
+	done
+	rm -rf $(WINDOWS_BUILD_DIR)/package/_CPack_Packages
+	ls -l $(WINDOWS_BUILD_DIR)/package
+
+# The Windows build with its tests, run under Wine beside the Linux build of test-normal (whose
+# polinom-cli it is compared with); the x86 programs are built, as nothing here runs them.
+# Lightly optimised: these builds are for the tests, and compile in half the time.
+WINDOWS_TEST_FLAGS := -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DPOLINOM_WERROR=$(WERROR)
+test-windows: deps
+	cmake -S . -B $(WINDOWS_BUILD_DIR)/x86_64-test -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
+	  $(WINDOWS_TEST_FLAGS) -DPOLINOM_LINUX_CLI=$(abspath $(TEST_BUILD_DIR))/bin/polinom-cli $(CMAKE_FLAGS)
+	cmake --build $(WINDOWS_BUILD_DIR)/x86_64-test -j$(JOBS)
+	cmake -S . -B $(WINDOWS_BUILD_DIR)/i686-test -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/i686-w64-mingw32.cmake \
+	  $(WINDOWS_TEST_FLAGS) -DPOLINOM_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(WINDOWS_BUILD_DIR)/i686-test -j$(JOBS) --target polinom polinom-cli
+	bash scripts/wine.sh $(WINDOWS_BUILD_DIR)/wine-prefix \
+	  bash -c 'cd $(WINDOWS_BUILD_DIR)/x86_64-test && ctest --output-on-failure -j$(JOBS)'
+
 bench: deps
 	@# The tools polinom-cli is compared with.
 	@bash scripts/install-deps.sh pari-gp python3-numpy python3
@@ -101,4 +136,4 @@ lint: deps build
 	bash scripts/lint.sh $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(ASAN_BUILD_DIR) $(TSAN_BUILD_DIR) $(BENCH_BUILD_DIR) $(FUZZ_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(ASAN_BUILD_DIR) $(TSAN_BUILD_DIR) $(BENCH_BUILD_DIR) $(FUZZ_BUILD_DIR)

@@ -19,9 +19,16 @@ inline constexpr TColor clBlack = 0x000000U;
 inline constexpr bool IsSystemColor(TColor color) { return (color & kSystemColorFlag) != 0; }
 
 using TFontCharset = std::uint8_t;
+// The Windows headers define these names as macros of the same values.
+#if !defined(ANSI_CHARSET)
 inline constexpr TFontCharset ANSI_CHARSET = 0;
+#endif
+#if !defined(DEFAULT_CHARSET)
 inline constexpr TFontCharset DEFAULT_CHARSET = 1;
+#endif
+#if !defined(RUSSIAN_CHARSET)
 inline constexpr TFontCharset RUSSIAN_CHARSET = 204;
+#endif
 
 enum class TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 // A set of TFontStyle flags.

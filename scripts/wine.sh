@@ -14,7 +14,8 @@ shift
 export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
 export WINE=/usr/lib/wine/wine64
 [[ -x $WINE ]] || { echo "wine.sh: $WINE is missing (Debian package wine64)" >&2; exit 2; }
-wineserver -p </dev/null >/dev/null 2>&1
+# A server already running for this prefix serves as well.
+wineserver -p </dev/null >/dev/null 2>&1 || true
 "$WINE" cmd /c exit </dev/null >/dev/null 2>&1
 status=0
 "$@" || status=$?

@@ -1,5 +1,4 @@
-// Text handed to the clipboard: the 8-bit text decoded, with the LF line ends programs on this
-// platform expect. The text itself keeps its CR LF.
+// Text handed to Qt's clipboard, with the line ends of ClipboardTextOf.
 #pragma once
 
 #include <QString>

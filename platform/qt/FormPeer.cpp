@@ -7,6 +7,7 @@
 #include "platform/CodePage1251.h"
 #include "platform/Forms.h"
 #include "platform/qt/QtFonts.h"
+#include "platform/view/FormGeometry.h"
 #include "platform/view/ScreenPlacement.h"
 
 namespace polinom {
@@ -30,6 +31,7 @@ QRect KeptOnScreen(const QRect& client, const QWidget& window) {
 }  // namespace
 
 TQtFormPeer::TQtFormPeer(TForm& form) : FForm(form), FWindow(std::make_unique<TFormWindow>(form)) {
+    static_assert(FormSizeOnThisPlatform() == TFormSize::ClientArea, "an X11 form's size is its client area's");
     FWindow->setAutoFillBackground(true);
     BoundsChanged();
     PropertiesChanged();

@@ -24,4 +24,10 @@ TScreenRect KeepInside(const TScreenRect& frame, const TScreenRect& available) {
     return {x.Start, y.Start, x.Length, y.Length};
 }
 
+TScreenRect CentredOver(const TScreenRect& owner, int width, int height, const TScreenRect& available) {
+    const TScreenRect centred{owner.Left + (owner.Width - width) / 2, owner.Top + (owner.Height - height) / 2, width,
+                              height};
+    return KeepInside(centred, available);
+}
+
 }  // namespace polinom

@@ -18,4 +18,8 @@ struct TScreenRect {
 // large as fits along one on which it is larger than available.
 TScreenRect KeepInside(const TScreenRect& frame, const TScreenRect& available);
 
+// A window of width by height centred over owner (a window, or the free area of a screen when
+// the window has no owner), then kept inside available.
+TScreenRect CentredOver(const TScreenRect& owner, int width, int height, const TScreenRect& available);
+
 }  // namespace polinom

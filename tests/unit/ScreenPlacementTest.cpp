@@ -41,5 +41,14 @@ TEST(ScreenPlacementTest, MovesAndShrinksAWindowOnlyAsFarAsItsScreenNeeds) {
     }
 }
 
+// A message box goes over the middle of its owner, and stays on the screen when the owner does not.
+TEST(ScreenPlacementTest, CentresABoxOverItsOwnerWithinTheScreen) {
+    const TScreenRect screen{0, 0, 1280, 1024};
+    EXPECT_EQ(CentredOver({192, 114, 870, 640}, 200, 100, screen), (TScreenRect{527, 384, 200, 100}));
+    EXPECT_EQ(CentredOver(screen, 201, 101, screen), (TScreenRect{539, 461, 201, 101}));
+    EXPECT_EQ(CentredOver({1200, 900, 400, 300}, 300, 200, screen), (TScreenRect{980, 824, 300, 200}));
+    EXPECT_EQ(CentredOver({-500, -400, 300, 200}, 300, 200, screen), (TScreenRect{0, 0, 300, 200}));
+}
+
 }  // namespace
 }  // namespace polinom

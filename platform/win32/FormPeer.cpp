@@ -1,0 +1,143 @@
+#include "platform/win32/FormPeer.h"
+
+#include "platform/Forms.h"
+#include "platform/view/FormGeometry.h"
+#include "platform/win32/Win32Support.h"
+
+namespace polinom {
+namespace {
+
+constexpr const wchar_t* kFormClass = L"TForm";
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW;
+
+HWND LastActiveForm = nullptr;
+
+void RegisterFormClass(WNDPROC procedure) {
+    static const bool registered = [procedure] {
+        WNDCLASSEXW window_class{};
+        window_class.cbSize = sizeof window_class;
+        window_class.lpfnWndProc = procedure;
+        window_class.hInstance = ProgramInstance();
+        window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        window_class.hIcon = LoadIconW(ProgramInstance(), L"MAINICON");
+        window_class.hIconSm =
+            static_cast<HICON>(LoadImageW(ProgramInstance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                          GetSystemMetrics(SM_CYSMICON), 0));
+        window_class.lpszClassName = kFormClass;
+        return RegisterClassExW(&window_class) != 0;
+    }();
+    static_cast<void>(registered);
+}
+
+}  // namespace
+
+HWND TWin32FormPeer::ActiveForm() {
+    return LastActiveForm != nullptr && IsWindowVisible(LastActiveForm) ? LastActiveForm : nullptr;
+}
+
+TWin32FormPeer::TWin32FormPeer(TForm& form) : FForm(form) {
+    static_assert(FormSizeOnThisPlatform() == TFormSize::OuterFrame, "a Windows form's size is its outer size");
+    RegisterFormClass(WindowProcedure);
+    FWindow = CreateWindowExW(0, kFormClass, L"", kFormStyle, form.Left(), form.Top(), form.Width(), form.Height(),
+                              nullptr, nullptr, ProgramInstance(), this);
+    BoundsChanged();
+    PropertiesChanged();
+    VisibleChanged();
+}
+
+TWin32FormPeer::~TWin32FormPeer() {
+    if (LastActiveForm == FWindow) LastActiveForm = nullptr;
+    if (FWindow != nullptr) {
+        SetWindowLongPtrW(FWindow, GWLP_USERDATA, 0);
+        DestroyWindow(FWindow);
+    }
+    if (FFont != nullptr) DeleteObject(FFont);
+    if (FBackground != nullptr) DeleteObject(FBackground);
+}
+
+// The stored place and outer size, the size scaled for the screen's density, kept on the screen.
+void TWin32FormPeer::BoundsChanged() {
+    const UINT dpi = DpiOf(FWindow);
+    const TScreenRect stored{FForm.Left(), FForm.Top(), Scaled(FForm.Width(), dpi), Scaled(FForm.Height(), dpi)};
+    const TScreenRect kept = KeepInside(stored, WorkAreaOf(FWindow));
+    SetWindowPos(FWindow, nullptr, kept.Left, kept.Top, kept.Width, kept.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TWin32FormPeer::VisibleChanged() {
+    if (FForm.Visible() == (IsWindowVisible(FWindow) != 0)) return;
+    ShowWindow(FWindow, FForm.Visible() ? SW_SHOW : SW_HIDE);
+    if (FForm.Visible()) SetForegroundWindow(FWindow);
+}
+
+void TWin32FormPeer::PropertiesChanged() {
+    SetWindowTextW(FWindow, WideFromCp1251(FForm.Caption()).c_str());
+    if (FBackground != nullptr) DeleteObject(FBackground);
+    FBackground = CreateSolidBrush(ColorOf(FForm.Color()));
+    if (FFont != nullptr) DeleteObject(FFont);
+    FFont = CreateFontOf(FForm.Font(), DpiOf(FWindow));
+    InvalidateRect(FWindow, nullptr, TRUE);
+    ChildrenChanged(false);
+}
+
+void TWin32FormPeer::DpiChanged() {
+    if (FFont != nullptr) DeleteObject(FFont);
+    FFont = CreateFontOf(FForm.Font(), DpiOf(FWindow));
+    ChildrenChanged(true);
+}
+
+// Children that show their text in the form's font follow it; on a new density every child is
+// placed and sized anew.
+void TWin32FormPeer::ChildrenChanged(bool dpi) const {
+    for (int i = 0; i < FForm.ControlCount(); ++i) {
+        const auto* child = dynamic_cast<const TWinControl*>(FForm.Controls(i));
+        auto* peer = child != nullptr ? dynamic_cast<TWin32WindowPeer*>(child->Peer()) : nullptr;
+        if (peer == nullptr) continue;
+        if (dpi) peer->DpiChanged();
+        if (dpi || child->ParentFont()) peer->PropertiesChanged();
+    }
+}
+
+LRESULT CALLBACK TWin32FormPeer::WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NCCREATE) {
+        auto* peer = static_cast<TWin32FormPeer*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+        peer->FWindow = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(peer));
+    }
+    auto* peer = reinterpret_cast<TWin32FormPeer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (peer == nullptr) return DefWindowProcW(window, message, wparam, lparam);
+    return peer->Handle(message, wparam, lparam);
+}
+
+LRESULT TWin32FormPeer::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_CLOSE:
+            // The form decides: it hides itself and, being the main form, ends the application.
+            FForm.Close();
+            return 0;
+        case WM_ERASEBKGND: {
+            RECT client{};
+            GetClientRect(FWindow, &client);
+            FillRect(reinterpret_cast<HDC>(wparam), &client, FBackground);
+            return 1;
+        }
+        case WM_ACTIVATE:
+            if (LOWORD(wparam) != WA_INACTIVE) LastActiveForm = FWindow;
+            break;
+        case WM_SETFOCUS:
+            // The focus goes on to the first child that takes it, as in a dialog.
+            if (HWND first = GetNextDlgTabItem(FWindow, nullptr, FALSE)) SetFocus(first);
+            return 0;
+        case WM_DPICHANGED: {
+            const auto* suggested = reinterpret_cast<const RECT*>(lparam);
+            SetWindowPos(FWindow, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                         suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            DpiChanged();
+            return 0;
+        }
+        default:
+            break;
+    }
+    return DefWindowProcW(FWindow, message, wparam, lparam);
+}
+
+}  // namespace polinom

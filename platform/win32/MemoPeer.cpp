@@ -1,0 +1,53 @@
+#include "platform/win32/MemoPeer.h"
+
+#include "platform/Memo.h"
+#include "platform/win32/FormPeer.h"
+#include "platform/win32/Win32Support.h"
+
+namespace polinom {
+
+TWin32MemoPeer::TWin32MemoPeer(TCustomMemo& memo, HWND parent) : FMemo(memo) {
+    FView = std::make_unique<TWin32TextView>(parent, RECT{}, TWin32TextView::TRole::Memo, &memo.Text());
+    FView->SetAccessibleName(memo.Name());
+    BoundsChanged();
+    PropertiesChanged();
+    VisibleChanged();
+}
+
+TWin32MemoPeer::~TWin32MemoPeer() {
+    FView.reset();
+    if (FOwnFont != nullptr) DeleteObject(FOwnFont);
+}
+
+// A child's bounds are in its parent's client area, scaled for the screen's density.
+RECT TWin32MemoPeer::ScaledBounds() const {
+    const UINT dpi = DpiOf(GetParent(Window()));
+    const int left = Scaled(FMemo.Left(), dpi);
+    const int top = Scaled(FMemo.Top(), dpi);
+    return {left, top, left + Scaled(FMemo.Width(), dpi), top + Scaled(FMemo.Height(), dpi)};
+}
+
+void TWin32MemoPeer::BoundsChanged() {
+    const RECT bounds = ScaledBounds();
+    SetWindowPos(Window(), nullptr, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TWin32MemoPeer::VisibleChanged() { ShowWindow(Window(), FMemo.Visible() ? SW_SHOWNA : SW_HIDE); }
+
+// The view never edits, whatever ReadOnly says: the memo's text belongs to its owner's code.
+void TWin32MemoPeer::PropertiesChanged() {
+    HFONT font = nullptr;
+    const auto* parent_peer =
+        FMemo.Parent() != nullptr ? dynamic_cast<TWin32FormPeer*>(FMemo.Parent()->Peer()) : nullptr;
+    if (FOwnFont != nullptr) DeleteObject(FOwnFont);
+    FOwnFont = nullptr;
+    if (FMemo.ParentFont() && parent_peer != nullptr) {
+        font = parent_peer->Font();
+    } else {
+        font = FOwnFont = CreateFontOf(FMemo.Font(), DpiOf(Window()));
+    }
+    FView->SetFont(font, ColorOf(FMemo.Font().Color));
+}
+
+}  // namespace polinom

@@ -1,0 +1,261 @@
+#include "platform/win32/MessageBox.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/Forms.h"
+#include "platform/view/ClipboardText.h"
+#include "platform/view/MessageLayout.h"
+#include "platform/win32/FormPeer.h"
+#include "platform/win32/Win32Support.h"
+
+namespace polinom {
+namespace {
+
+// The box's measures at 96 dots per inch, as Windows' own message boxes lay theirs out.
+constexpr int kMargin = 11;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 23;
+constexpr DWORD kBoxStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD kBoxExtendedStyle = WS_EX_DLGMODALFRAME;
+
+// An empty dialog titled "Polinom": the system's dialog class, which screen readers read as a
+// dialog, and whose manager presses the default button on Enter and cancels on Escape. The
+// controls are added once the text is measured.
+std::vector<WORD> DialogTemplate() {
+    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD), 0);
+    DLGTEMPLATE header{};
+    header.style = kBoxStyle;
+    header.dwExtendedStyle = kBoxExtendedStyle;
+    std::memcpy(words.data(), &header, sizeof header);
+    words.push_back(0);  // no menu
+    words.push_back(0);  // the dialog class
+    for (const wchar_t c : std::wstring(L"Polinom")) words.push_back(static_cast<WORD>(c));
+    words.push_back(0);
+    return words;
+}
+
+// The font the system shows its message boxes' text in, at dpi.
+HFONT CreateMessageFont(UINT dpi) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    LOGFONTW font = metrics.lfMessageFont;
+    font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(GetDpiForSystem()));
+    return CreateFontIndirectW(&font);
+}
+
+struct TDisabledWindows {
+    std::vector<HWND> Windows;
+};
+
+BOOL CALLBACK DisableWindow(HWND window, LPARAM disabled) {
+    if (IsWindowEnabled(window) != 0 && IsWindowVisible(window) != 0) {
+        EnableWindow(window, FALSE);
+        reinterpret_cast<TDisabledWindows*>(disabled)->Windows.push_back(window);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+HWND MessageBoxOwner() {
+    if (HWND active = TWin32FormPeer::ActiveForm()) return active;
+    HWND main =
+        Application != nullptr && Application->MainForm() != nullptr ? WindowOf(*Application->MainForm()) : nullptr;
+    return main != nullptr && IsWindowVisible(main) != 0 ? main : nullptr;
+}
+
+TWin32MessageBox::TWin32MessageBox(const AnsiString& text, HWND owner) : FMessage(text), FOwner(owner) {
+    const std::vector<WORD> dialog = DialogTemplate();
+    FWindow = CreateDialogIndirectParamW(ProgramInstance(), reinterpret_cast<const DLGTEMPLATE*>(dialog.data()), owner,
+                                         DialogProcedure, reinterpret_cast<LPARAM>(this));
+    LayOut();
+}
+
+TWin32MessageBox::~TWin32MessageBox() {
+    FView.reset();
+    if (FWindow != nullptr) {
+        SetWindowLongPtrW(FWindow, DWLP_USER, 0);
+        DestroyWindow(FWindow);
+    }
+    if (FFont != nullptr) DeleteObject(FFont);
+}
+
+// Only the text's beginning is measured: its first lines choose the width, and the wrap is
+// followed no further than the tallest box allowed.
+void TWin32MessageBox::LayOut() {
+    const UINT dpi = DpiOf(FWindow);
+    FFont = CreateMessageFont(dpi);
+    const TScreenRect screen = WorkAreaOf(FOwner);
+    // Measured in a view of the message's font before the box knows its size.
+    FView = std::make_unique<TWin32TextView>(FWindow, RECT{}, TWin32TextView::TRole::Label, &FMessage);
+    FView->SetFont(FFont, GetSysColor(COLOR_WINDOWTEXT));
+    const TMessageLayout layout = LayOutMessage(FMessage, FView->Advances(), FView->LineHeight(), screen);
+    if (layout.Scrolls) {
+        FView = std::make_unique<TWin32TextView>(FWindow, RECT{}, TWin32TextView::TRole::ScrolledMessage, &FMessage);
+        FView->SetFont(FFont, GetSysColor(COLOR_WINDOWTEXT));
+    }
+    const SIZE text = FView->SizeForText(layout.TextWidth, layout.Lines);
+    const int margin = Scaled(kMargin, dpi);
+    const int bar_width = layout.Scrolls ? GetSystemMetricsForDpi(SM_CXVSCROLL, dpi) : 0;
+    const int button_width = Scaled(kButtonWidth, dpi);
+    const int button_height = Scaled(kButtonHeight, dpi);
+    const int inner_width = std::max(static_cast<int>(text.cx) + bar_width, button_width);
+    const int client_width = inner_width + 2 * margin;
+    const int client_height = margin + text.cy + margin + button_height + margin;
+
+    SetWindowPos(FView->Window(), nullptr, margin, margin, text.cx, text.cy, SWP_NOZORDER);
+    if (layout.Scrolls) {
+        FScrollBar = CreateWindowExW(0, L"SCROLLBAR", nullptr, WS_CHILD | WS_VISIBLE | SBS_VERT, margin + text.cx,
+                                     margin, bar_width, text.cy, FWindow, nullptr, ProgramInstance(), nullptr);
+        LinkScrollBar();
+    }
+    FOkButton =
+        CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+                        (client_width - button_width) / 2, margin + text.cy + margin, button_width, button_height,
+                        FWindow, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), ProgramInstance(), nullptr);
+    SendMessageW(FOkButton, WM_SETFONT, reinterpret_cast<WPARAM>(FFont), FALSE);
+    SendMessageW(FWindow, DM_SETDEFID, IDOK, 0);
+
+    RECT frame{0, 0, client_width, client_height};
+    AdjustWindowRectExForDpi(&frame, kBoxStyle, FALSE, kBoxExtendedStyle, dpi);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    RECT owner{};
+    const TScreenRect over = FOwner != nullptr && GetWindowRect(FOwner, &owner) != 0 ? ScreenRectOf(owner) : screen;
+    const TScreenRect placed = CentredOver(over, width, height, screen);
+    SetWindowPos(FWindow, nullptr, placed.Left, placed.Top, placed.Width, placed.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The bar counts bytes: where the view's top stands in the text, which needs no count of lines.
+void TWin32MessageBox::LinkScrollBar() {
+    FBytesPerStep = BytesPerScrollStep(FMessage.size());
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMax = static_cast<int>(FMessage.size() / FBytesPerStep);
+    const RECT area = FView->TextArea();
+    const auto bytes_per_line = static_cast<std::size_t>(static_cast<float>(area.right - area.left) /
+                                                         FView->Advances()[static_cast<unsigned char>('0')]);
+    info.nPage = static_cast<UINT>(std::max<std::size_t>(
+        1, bytes_per_line * static_cast<std::size_t>(FView->Model().FullyVisibleLineCount()) / FBytesPerStep));
+    SetScrollInfo(FScrollBar, SB_CTL, &info, TRUE);
+    FView->SetScrollListener([this] {
+        SetScrollPos(FScrollBar, SB_CTL, static_cast<int>(FView->Model().TopOffset() / FBytesPerStep), TRUE);
+    });
+}
+
+// The bar's own arithmetic in bytes would land mid-line: the view scrolls by lines and the bar
+// follows it.
+void TWin32MessageBox::Scroll(WPARAM request) {
+    TTextViewModel& model = FView->Model();
+    switch (LOWORD(request)) {
+        case SB_LINEDOWN:
+            model.ScrollLines(1);
+            break;
+        case SB_LINEUP:
+            model.ScrollLines(-1);
+            break;
+        case SB_PAGEDOWN:
+            model.ScrollLines(model.FullyVisibleLineCount());
+            break;
+        case SB_PAGEUP:
+            model.ScrollLines(-model.FullyVisibleLineCount());
+            break;
+        case SB_TOP:
+            model.ScrollToOffset(0);
+            break;
+        case SB_BOTTOM:
+            model.ScrollToOffset(FMessage.size());
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: {
+            SCROLLINFO info{};
+            info.cbSize = sizeof info;
+            info.fMask = SIF_TRACKPOS;
+            GetScrollInfo(FScrollBar, SB_CTL, &info);
+            model.ScrollToOffset(static_cast<std::size_t>(info.nTrackPos) * FBytesPerStep);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+INT_PTR CALLBACK TWin32MessageBox::DialogProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_INITDIALOG) {
+        auto* box = reinterpret_cast<TWin32MessageBox*>(lparam);
+        box->FWindow = window;
+        SetWindowLongPtrW(window, DWLP_USER, lparam);
+        return FALSE;  // the focus is given once the button exists
+    }
+    auto* box = reinterpret_cast<TWin32MessageBox*>(GetWindowLongPtrW(window, DWLP_USER));
+    return box != nullptr ? box->Handle(message, wparam, lparam) : FALSE;
+}
+
+INT_PTR TWin32MessageBox::Handle(UINT message, WPARAM wparam, LPARAM /*lparam*/) {
+    switch (message) {
+        case WM_COMMAND:
+            if (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL) {
+                FDismissed = true;
+                return TRUE;
+            }
+            return FALSE;
+        case WM_VSCROLL:
+            Scroll(wparam);
+            return TRUE;
+        case WM_CTLCOLORDLG:
+            return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+        default:
+            return FALSE;
+    }
+}
+
+bool TWin32MessageBox::CopiesTheMessage(const MSG& message) const {
+    if (message.message != WM_KEYDOWN || GetKeyState(VK_CONTROL) >= 0) return false;
+    if (message.wParam != 'C' && message.wParam != VK_INSERT) return false;
+    if (GetFocus() == FView->Window() && FView->Model().HasSelection()) return false;
+    return IsChild(FWindow, message.hwnd) != 0 || message.hwnd == FWindow;
+}
+
+// Modal as the class library's boxes are: every other window of the program is disabled until
+// the box is dismissed, and the box runs its own message loop meanwhile.
+void TWin32MessageBox::ShowModal() {
+    TDisabledWindows disabled;
+    EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&disabled));
+    EnableWindow(FWindow, TRUE);
+    ShowWindow(FWindow, SW_SHOW);
+    SetForegroundWindow(FWindow);
+    SetFocus(FOkButton);
+    bool quit = false;
+    int quit_code = 0;
+    MSG message{};
+    while (!FDismissed) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0) {
+            // The program is ending: the box goes, and the loop beneath it is told too.
+            quit = true;
+            quit_code = static_cast<int>(message.wParam);
+            break;
+        }
+        if (got < 0) break;
+        if (CopiesTheMessage(message)) {
+            PutOnClipboard(FWindow, ClipboardTextOf(FMessage));
+            continue;
+        }
+        if (IsDialogMessageW(FWindow, &message) == 0) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    for (HWND window : disabled.Windows) EnableWindow(window, TRUE);
+    // The owner takes the activation back before the box goes, so that it does not pass elsewhere.
+    if (FOwner != nullptr) SetActiveWindow(FOwner);
+    ShowWindow(FWindow, SW_HIDE);
+    if (quit) PostQuitMessage(quit_code);
+}
+
+}  // namespace polinom

@@ -1,0 +1,53 @@
+// The box ShowMessage opens: a dialog titled "Polinom" with the message and one OK button, which
+// Enter, Space and Escape press, modal over the active form. However long the text, the box fits
+// its screen and opens at once: it shows the text's beginning in a view sized to it, and lets the
+// rest be scrolled to.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "platform/SysUtils.h"
+#include "platform/win32/TextView.h"
+
+namespace polinom {
+
+class TWin32MessageBox {
+public:
+    // text must outlive the box; owner is the window the box is modal over (null: the screen).
+    TWin32MessageBox(const AnsiString& text, HWND owner);
+    ~TWin32MessageBox();
+    TWin32MessageBox(const TWin32MessageBox&) = delete;
+    TWin32MessageBox& operator=(const TWin32MessageBox&) = delete;
+
+    // Shows the box and returns when the user has dismissed it.
+    void ShowModal();
+
+    HWND Window() const { return FWindow; }
+
+private:
+    static INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    INT_PTR Handle(UINT message, WPARAM wparam, LPARAM lparam);
+    void LayOut();
+    void LinkScrollBar();
+    void Scroll(WPARAM request);
+    // Ctrl+C that no selection in the text took copies the whole message.
+    bool CopiesTheMessage(const MSG& message) const;
+
+    const AnsiString& FMessage;
+    HWND FOwner;
+    HWND FWindow = nullptr;
+    HFONT FFont = nullptr;
+    std::unique_ptr<TWin32TextView> FView;
+    HWND FScrollBar = nullptr;
+    HWND FOkButton = nullptr;
+    std::size_t FBytesPerStep = 1;
+    bool FDismissed = false;
+};
+
+// Every box sits over the same window whatever happened just before it: the active form, else
+// the main form, else (null) the screen.
+HWND MessageBoxOwner();
+
+}  // namespace polinom

@@ -1,0 +1,363 @@
+#include "platform/win32/TextView.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/CodePage1251.h"
+#include "platform/win32/Win32Support.h"
+
+namespace polinom {
+namespace {
+
+constexpr int kPaddingX = 2;
+constexpr int kPaddingY = 1;
+constexpr UINT_PTR kAutoScrollTimer = 1;
+// A drag held past an edge scrolls a line at a time, faster the further past the edge, as edit
+// controls do.
+constexpr UINT kAutoScrollSlowestMs = 100;
+constexpr UINT kAutoScrollFastestMs = 10;
+
+bool KeyDown(int key) { return GetKeyState(key) < 0; }
+
+// The characters drawn for bytes: control characters show as blanks.
+wchar_t Drawn(char byte) {
+    return static_cast<unsigned char>(byte) < 0x20 ? L' ' : static_cast<wchar_t>(Utf16OfCp1251(byte));
+}
+
+}  // namespace
+
+void TWin32TextView::RegisterWindowClass() {
+    static const bool registered = [] {
+        WNDCLASSEXW window_class{};
+        window_class.cbSize = sizeof window_class;
+        window_class.style = CS_DBLCLKS;
+        window_class.lpfnWndProc = WindowProcedure;
+        window_class.hInstance = ProgramInstance();
+        window_class.hCursor = LoadCursorW(nullptr, IDC_IBEAM);
+        window_class.lpszClassName = kClassName;
+        return RegisterClassExW(&window_class) != 0;
+    }();
+    static_cast<void>(registered);
+}
+
+TWin32TextView::TWin32TextView(HWND parent, const RECT& rect, TRole role, const std::string* text) : FRole(role) {
+    RegisterWindowClass();
+    // The edit control's style bits: the system's accessible object of an edit control reads them.
+    DWORD style = WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY;
+    if (role != TRole::Label) style |= WS_TABSTOP;
+    const DWORD extended = role == TRole::Label ? 0 : WS_EX_CLIENTEDGE;
+    FModel.SetText(text);
+    FWindow = CreateWindowExW(extended, kClassName, L"", style, rect.left, rect.top, rect.right - rect.left,
+                              rect.bottom - rect.top, parent, nullptr, ProgramInstance(), this);
+}
+
+TWin32TextView::~TWin32TextView() {
+    if (FWindow != nullptr) {
+        SetWindowLongPtrW(FWindow, GWLP_USERDATA, 0);
+        DestroyWindow(FWindow);
+    }
+}
+
+LRESULT CALLBACK TWin32TextView::WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NCCREATE) {
+        auto* view = static_cast<TWin32TextView*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+        view->FWindow = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view));
+    }
+    auto* view = reinterpret_cast<TWin32TextView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (view == nullptr) return DefWindowProcW(window, message, wparam, lparam);
+    return view->Handle(message, wparam, lparam);
+}
+
+void TWin32TextView::TextChanged(std::size_t unchanged_prefix) {
+    FModel.TextChanged(unchanged_prefix);
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, FWindow, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void TWin32TextView::SetFont(HFONT font, COLORREF text_color) {
+    FFont = font;
+    FTextColor = text_color;
+    MeasureFont();
+    InvalidateRect(FWindow, nullptr, TRUE);
+}
+
+void TWin32TextView::MeasureFont() {
+    HDC dc = GetDC(FWindow);
+    const HGDIOBJ previous = SelectObject(dc, FFont != nullptr ? FFont : GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    FLineHeight = std::max(1, static_cast<int>(metrics.tmHeight));
+    for (std::size_t byte = 0; byte < FAdvances.size(); ++byte) {
+        const wchar_t character = Drawn(static_cast<char>(byte));
+        SIZE size{};
+        GetTextExtentPoint32W(dc, &character, 1, &size);
+        FAdvances[byte] = static_cast<float>(std::max(1L, size.cx));
+    }
+    SelectObject(dc, previous);
+    ReleaseDC(FWindow, dc);
+    FMetricsKnown = false;
+}
+
+RECT TWin32TextView::TextArea() const {
+    RECT area{};
+    GetClientRect(FWindow, &area);
+    if (FRole != TRole::Label) InflateRect(&area, -kPaddingX, -kPaddingY);
+    return area;
+}
+
+SIZE TWin32TextView::SizeForText(int text_width, int lines) const {
+    const int frame = FRole == TRole::Label ? 0 : 2 * GetSystemMetrics(SM_CXEDGE);
+    const int padding_x = FRole == TRole::Label ? 0 : 2 * kPaddingX;
+    const int padding_y = FRole == TRole::Label ? 0 : 2 * kPaddingY;
+    return {text_width + padding_x + frame, lines * FLineHeight + padding_y + frame};
+}
+
+void TWin32TextView::RefreshMetrics() {
+    const RECT area = TextArea();
+    const auto width = static_cast<float>(std::max(0L, area.right - area.left));
+    if (!FMetricsKnown || width != FModel.Width()) {
+        FModel.SetMetrics(FAdvances, width);
+        FMetricsKnown = true;
+    }
+    const int height = std::max(0L, area.bottom - area.top);
+    FModel.SetLineCounts(height / FLineHeight, (height + FLineHeight - 1) / FLineHeight);
+}
+
+void TWin32TextView::ViewChanged() {
+    InvalidateRect(FWindow, nullptr, FALSE);
+    PlaceCaret();
+    if (FScrollListener) FScrollListener();
+}
+
+RECT TWin32TextView::CaretRect() {
+    const RECT area = TextArea();
+    int y = area.top;
+    TWrapLayout& wrap = FModel.Layout();
+    for (const TDisplayLine& line : FModel.VisibleLines()) {
+        if (FModel.CaretIsOn(line)) {
+            const int x = area.left + static_cast<int>(wrap.WidthOf(line.Start, std::min(FModel.Caret(), line.End)));
+            return {x, y, x + 1, y + FLineHeight};
+        }
+        y += FLineHeight;
+    }
+    return {};
+}
+
+// The system caret: it blinks at the user's rate, and magnifiers and screen readers follow it.
+void TWin32TextView::PlaceCaret() {
+    if (!FHasCaret) return;
+    const RECT caret = CaretRect();
+    // Out of view, the caret is moved out of the client area, where it is not drawn.
+    if (IsRectEmpty(&caret)) {
+        SetCaretPos(-10, -10 - FLineHeight);
+    } else {
+        SetCaretPos(caret.left, caret.top);
+    }
+}
+
+TCaretPlace TWin32TextView::PlaceAt(POINT point) {
+    const RECT area = TextArea();
+    const int row = point.y < area.top ? -1 : (point.y - area.top) / FLineHeight;
+    return FModel.PlaceAt(row, static_cast<float>(point.x - area.left));
+}
+
+void TWin32TextView::Paint() {
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(FWindow, &paint);
+    RECT client{};
+    GetClientRect(FWindow, &client);
+    const int background = FRole == TRole::Label ? COLOR_BTNFACE : COLOR_WINDOW;
+    FillRect(dc, &client, GetSysColorBrush(background));
+    const RECT area = TextArea();
+    const HGDIOBJ previous_font = SelectObject(dc, FFont != nullptr ? FFont : GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    TWrapLayout& wrap = FModel.Layout();
+    const std::string_view text = Text();
+    const bool show_selection = GetFocus() == FWindow && FModel.HasSelection();
+    const auto width = static_cast<float>(area.right - area.left);
+    std::wstring characters;
+    std::vector<INT> advances;
+    int y = area.top;
+    for (const TDisplayLine& line : FModel.VisibleLines()) {
+        if (y >= paint.rcPaint.bottom) break;
+        // Blanks hanging past the width are not drawn.
+        std::size_t drawn_end = line.Start;
+        float drawn_width = 0;
+        while (drawn_end < line.End && drawn_width <= width)
+            drawn_width += wrap.Advance(static_cast<unsigned char>(text[drawn_end++]));
+        const auto draw_run = [&](std::size_t from, std::size_t to, bool selected) {
+            if (from >= to) return;
+            const int x = area.left + static_cast<int>(wrap.WidthOf(line.Start, from));
+            RECT run{x, y, x + static_cast<int>(wrap.WidthOf(from, to)), y + FLineHeight};
+            IntersectRect(&run, &run, &area);
+            if (selected) FillRect(dc, &run, GetSysColorBrush(COLOR_HIGHLIGHT));
+            SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : FTextColor);
+            characters.clear();
+            advances.clear();
+            for (std::size_t at = from; at < to; ++at) {
+                characters += Drawn(text[at]);
+                // Each character where the wrap placed it, so that drawing and layout agree.
+                advances.push_back(static_cast<INT>(wrap.Advance(static_cast<unsigned char>(text[at]))));
+            }
+            ExtTextOutW(dc, x, y, ETO_CLIPPED, &area, characters.data(), static_cast<UINT>(characters.size()),
+                        advances.data());
+        };
+        const std::size_t selected_from =
+            show_selection ? std::clamp(FModel.SelectionStart(), line.Start, drawn_end) : drawn_end;
+        const std::size_t selected_to =
+            show_selection ? std::clamp(FModel.SelectionEnd(), line.Start, drawn_end) : drawn_end;
+        draw_run(line.Start, selected_from, false);
+        draw_run(selected_from, selected_to, true);
+        draw_run(selected_to, drawn_end, false);
+        y += FLineHeight;
+    }
+    SelectObject(dc, previous_font);
+    EndPaint(FWindow, &paint);
+}
+
+bool TWin32TextView::HandleKey(WPARAM key) {
+    const bool shift = KeyDown(VK_SHIFT);
+    const bool control = KeyDown(VK_CONTROL);
+    switch (key) {
+        case VK_LEFT:
+            FModel.Move(TCaretMove::PreviousCharacter, shift);
+            return true;
+        case VK_RIGHT:
+            FModel.Move(TCaretMove::NextCharacter, shift);
+            return true;
+        case VK_UP:
+            FModel.Move(TCaretMove::PreviousLine, shift);
+            return true;
+        case VK_DOWN:
+            FModel.Move(TCaretMove::NextLine, shift);
+            return true;
+        case VK_PRIOR:
+            FModel.Move(TCaretMove::PreviousPage, shift);
+            return true;
+        case VK_NEXT:
+            FModel.Move(TCaretMove::NextPage, shift);
+            return true;
+        case VK_HOME:
+            FModel.Move(control ? TCaretMove::TextStart : TCaretMove::LineStart, shift);
+            return true;
+        case VK_END:
+            FModel.Move(control ? TCaretMove::TextEnd : TCaretMove::LineEnd, shift);
+            return true;
+        case 'A':
+            if (!control) return false;
+            SelectAll();
+            return true;
+        case 'C':
+        case VK_INSERT:
+            // With nothing selected, Ctrl+C is the window's: in a message box it copies the message.
+            if (!control || !FModel.HasSelection()) return false;
+            CopySelection();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TWin32TextView::FollowDrag(POINT point) {
+    FDragPoint = point;
+    const RECT area = TextArea();
+    const int past = point.y < area.top ? point.y - area.top : point.y >= area.bottom ? point.y - area.bottom + 1 : 0;
+    if (past == 0) {
+        KillTimer(FWindow, kAutoScrollTimer);
+    } else {
+        const auto distance = static_cast<UINT>(std::abs(past));
+        SetTimer(FWindow, kAutoScrollTimer, std::max(kAutoScrollFastestMs, kAutoScrollSlowestMs - 4 * distance),
+                 nullptr);
+    }
+    FModel.MoveCaret(PlaceAt(point), true);
+}
+
+LRESULT TWin32TextView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+    const HWND window = FWindow;
+    LRESULT result = 0;
+    if (HandleEditMessage(message, wparam, lparam, result)) return result;
+    switch (message) {
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_SIZE:
+            RefreshMetrics();
+            InvalidateRect(FWindow, nullptr, FALSE);
+            return 0;
+        case WM_GETDLGCODE:
+            // Arrows move the caret; Tab, Enter and Escape stay the dialog's.
+            return DLGC_WANTARROWS;
+        case WM_SETFOCUS:
+            CreateCaret(FWindow, nullptr, 1, FLineHeight);
+            FHasCaret = true;
+            PlaceCaret();
+            ShowCaret(FWindow);
+            InvalidateRect(FWindow, nullptr, FALSE);
+            return 0;
+        case WM_KILLFOCUS:
+            FHasCaret = false;
+            DestroyCaret();
+            KillTimer(FWindow, kAutoScrollTimer);
+            InvalidateRect(FWindow, nullptr, FALSE);
+            return 0;
+        case WM_KEYDOWN:
+            if (HandleKey(wparam)) return 0;
+            break;
+        case WM_LBUTTONDOWN:
+            if (FRole != TRole::Label) SetFocus(FWindow);
+            SetCapture(FWindow);
+            FModel.MoveCaret(PlaceAt({GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}), (wparam & MK_SHIFT) != 0);
+            return 0;
+        case WM_MOUSEMOVE:
+            if (GetCapture() == FWindow && (wparam & MK_LBUTTON) != 0) {
+                FollowDrag({GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+            }
+            return 0;
+        case WM_LBUTTONUP:
+            KillTimer(FWindow, kAutoScrollTimer);
+            if (GetCapture() == FWindow) ReleaseCapture();
+            return 0;
+        case WM_LBUTTONDBLCLK: {
+            const RECT area = TextArea();
+            const int y = GET_Y_LPARAM(lparam);
+            FModel.SelectWordAt(y < area.top ? -1 : (y - area.top) / FLineHeight,
+                                static_cast<float>(GET_X_LPARAM(lparam) - area.left));
+            return 0;
+        }
+        case WM_TIMER:
+            if (wparam == kAutoScrollTimer) {
+                const RECT area = TextArea();
+                FModel.ScrollLines(FDragPoint.y < area.top ? -1 : 1);
+                FModel.MoveCaret(PlaceAt(FDragPoint), true);
+                return 0;
+            }
+            break;
+        case WM_MOUSEWHEEL: {
+            UINT lines_per_notch = 3;
+            SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines_per_notch, 0);
+            FWheelRemainder += GET_WHEEL_DELTA_WPARAM(wparam);
+            const int notches = FWheelRemainder / WHEEL_DELTA;
+            FWheelRemainder -= notches * WHEEL_DELTA;
+            if (notches != 0) FModel.ScrollLines(-notches * static_cast<int>(lines_per_notch));
+            return 0;
+        }
+        case WM_CONTEXTMENU:
+            if (FRole == TRole::Label) break;
+            ShowContextMenu(lparam);
+            return 0;
+        case WM_GETOBJECT:
+            return AccessibleObject(wparam, lparam);
+        case WM_NCDESTROY:
+            FWindow = nullptr;
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+}  // namespace polinom

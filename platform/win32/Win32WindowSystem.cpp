@@ -1,0 +1,73 @@
+#include "platform/win32/Win32WindowSystem.h"
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include "platform/Memo.h"
+#include "platform/win32/FormPeer.h"
+#include "platform/win32/MemoPeer.h"
+#include "platform/win32/MessageBox.h"
+
+namespace polinom {
+namespace {
+
+class TModalMessagePresenter final : public TMessagePresenter {
+public:
+    void ShowMessage(const AnsiString& text) override {
+        TWin32MessageBox box(text, MessageBoxOwner());
+        box.ShowModal();
+    }
+};
+
+}  // namespace
+
+TWin32WindowSystem::TWin32WindowSystem() : FPresenter(std::make_unique<TModalMessagePresenter>()) {
+    INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    FPreviousWindowSystem = SetWindowSystem(this);
+    FPreviousPresenter = SetMessagePresenter(FPresenter.get());
+}
+
+TWin32WindowSystem::~TWin32WindowSystem() {
+    SetMessagePresenter(FPreviousPresenter);
+    SetWindowSystem(FPreviousWindowSystem);
+}
+
+std::unique_ptr<TWindowPeer> TWin32WindowSystem::CreateFormPeer(TForm& form) {
+    return std::make_unique<TWin32FormPeer>(form);
+}
+
+std::unique_ptr<TWindowPeer> TWin32WindowSystem::CreateMemoPeer(TCustomMemo& memo) {
+    HWND parent = memo.Parent() != nullptr ? WindowOf(*memo.Parent()) : nullptr;
+    if (parent == nullptr) throw Exception("the memo " + memo.Name() + " has no parent window to sit in");
+    return std::make_unique<TWin32MemoPeer>(memo, parent);
+}
+
+void TWin32WindowSystem::RunMessageLoop() {
+    FLoopRunning = true;
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // Tab moves between a form's controls, as in a dialog.
+        HWND root = GetAncestor(message.hwnd, GA_ROOT);
+        if (root != nullptr && IsDialogMessageW(root, &message) != 0) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    FLoopRunning = false;
+}
+
+// Only a running loop is ended: a quit asked for outside one would end the next box's loop.
+void TWin32WindowSystem::Terminate() {
+    if (FLoopRunning) PostQuitMessage(0);
+}
+
+void ReportStartFailure(const std::string& utf8_line) {
+    const int size = static_cast<int>(utf8_line.size());
+    std::wstring text(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8_line.data(), size, nullptr, 0)),
+                      L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8_line.data(), size, text.data(), static_cast<int>(text.size()));
+    MessageBoxW(nullptr, text.c_str(), L"Polinom", MB_OK | MB_ICONERROR);
+}
+
+}  // namespace polinom

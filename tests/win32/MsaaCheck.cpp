@@ -1,0 +1,160 @@
+// What a Windows screen reader finds of the running program, read through Microsoft Active
+// Accessibility as such a reader reads it: run beside polinom.exe, it prints what it found.
+//
+//   msaa_check form   Form1's outer size, its memo's place in its client area, window class and
+//                     style, and the memo's accessible role, state and value
+//   msaa_check box    the open box "Polinom": its accessible role and name, and the name of each
+//                     of its parts
+//
+// Exit status 0 when the window was found, 1 when not.
+#include <oleacc.h>
+#include <stdio.h>
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+// Named here: the import library's IID_IAccessible does not link to the interface's identifier.
+const IID kAccessibleInterface = __uuidof(IAccessible);
+
+std::string Utf8(const wchar_t* text, int size = -1) {
+    if (text == nullptr) return {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text, size, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, size, utf8.data(), length, nullptr, nullptr);
+    if (size == -1 && !utf8.empty()) utf8.pop_back();
+    return utf8;
+}
+
+std::string Escaped(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '\r')
+            escaped += "\\r";
+        else if (c == '\n')
+            escaped += "\\n";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+std::string RoleName(DWORD role) {
+    wchar_t name[128] = {};
+    GetRoleTextW(role, name, 128);
+    return Utf8(name);
+}
+
+VARIANT Self() {
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
+
+std::string Text(BSTR text) {
+    std::string utf8 = Utf8(text, text != nullptr ? static_cast<int>(SysStringLen(text)) : 0);
+    SysFreeString(text);
+    return utf8;
+}
+
+// Role, state, name and value of an accessible object, on one line each.
+void Describe(IAccessible* accessible, const char* what) {
+    VARIANT self = Self();
+    VARIANT role;
+    VariantInit(&role);
+    accessible->get_accRole(self, &role);
+    VARIANT state;
+    VariantInit(&state);
+    accessible->get_accState(self, &state);
+    BSTR name = nullptr;
+    accessible->get_accName(self, &name);
+    BSTR value = nullptr;
+    accessible->get_accValue(self, &value);
+    printf("%s role: %s\n", what, role.vt == VT_I4 ? RoleName(static_cast<DWORD>(role.lVal)).c_str() : "?");
+    const LONG flags = state.vt == VT_I4 ? state.lVal : 0;
+    printf("%s read-only: %s\n", what, (flags & STATE_SYSTEM_READONLY) != 0 ? "yes" : "no");
+    printf("%s name: '%s'\n", what, Escaped(Text(name)).c_str());
+    printf("%s value: '%s'\n", what, Escaped(Text(value)).c_str());
+}
+
+IAccessible* AccessibleOf(HWND window, LONG object) {
+    IAccessible* accessible = nullptr;
+    const HRESULT result = AccessibleObjectFromWindow(window, static_cast<DWORD>(object), kAccessibleInterface,
+                                                      reinterpret_cast<void**>(&accessible));
+    if (FAILED(result)) {
+        printf("(no accessible object: error %08lx)\n", static_cast<unsigned long>(result));
+        return nullptr;
+    }
+    return accessible;
+}
+
+int CheckForm() {
+    HWND form = FindWindowW(nullptr, L"Form1");
+    if (form == nullptr) {
+        printf("no window Form1\n");
+        return 1;
+    }
+    RECT outer{};
+    GetWindowRect(form, &outer);
+    printf("Form1 outer size: %ldx%ld\n", outer.right - outer.left, outer.bottom - outer.top);
+    HWND memo = GetWindow(form, GW_CHILD);
+    if (memo == nullptr) {
+        printf("Form1 has no child window\n");
+        return 1;
+    }
+    RECT bounds{};
+    GetWindowRect(memo, &bounds);
+    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&bounds), 2);
+    printf("memo bounds: %ld,%ld %ldx%ld\n", bounds.left, bounds.top, bounds.right - bounds.left,
+           bounds.bottom - bounds.top);
+    wchar_t class_name[64] = {};
+    GetClassNameW(memo, class_name, 64);
+    printf("memo class: %s\n", Utf8(class_name).c_str());
+    const LONG_PTR style = GetWindowLongPtrW(memo, GWL_STYLE);
+    printf("memo style: %s %s\n", (style & ES_MULTILINE) != 0 ? "multi-line" : "single-line",
+           (style & ES_READONLY) != 0 ? "read-only" : "editable");
+    IAccessible* accessible = AccessibleOf(memo, OBJID_CLIENT);
+    if (accessible == nullptr) {
+        printf("memo has no accessible object\n");
+        return 1;
+    }
+    Describe(accessible, "memo");
+    accessible->Release();
+    return 0;
+}
+
+int CheckBox() {
+    HWND box = FindWindowW(L"#32770", L"Polinom");
+    if (box == nullptr) {
+        printf("no box Polinom\n");
+        return 1;
+    }
+    IAccessible* accessible = AccessibleOf(box, OBJID_CLIENT);
+    if (accessible == nullptr) {
+        printf("box has no accessible object\n");
+        return 1;
+    }
+    Describe(accessible, "box");
+    accessible->Release();
+    for (HWND part = GetWindow(box, GW_CHILD); part != nullptr; part = GetWindow(part, GW_HWNDNEXT)) {
+        if (IAccessible* child = AccessibleOf(part, OBJID_CLIENT)) {
+            Describe(child, "part");
+            child->Release();
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    CoInitialize(nullptr);
+    const std::string what = argc > 1 ? argv[1] : "";
+    const int status = what == "form" ? CheckForm() : what == "box" ? CheckBox() : 2;
+    fflush(stdout);
+    CoUninitialize();
+    return status;
+}
