@@ -4,16 +4,18 @@
 #
 #   bash bench/run-all.sh BUILD_DIR
 #
-# BENCH_REPETITIONS (default 5) sets the repetitions of each benchmark, PEER_RUNS (default 3) the
-# timed runs of each whole-process comparison, after one untimed run. PEERS_DIR is where the
-# peers and their data generator are (default: ../shared/peers beside the project). Results and
+# BENCH_REPETITIONS (default 5) sets the repetitions of each benchmark, PEER_RUNS (default 5) the
+# timed rounds of the whole-process comparison, after one untimed round. PEERS_DIR is where the
+# peers and their data generator are (default: ../shared/peers beside the project; they are not
+# part of the repository, and without them the comparison is skipped). BEFORE_CLI, when set, is
+# another build of polinom-cli timed in the same rounds, to compare a change with. Results and
 # data go to BUILD_DIR/bench-results.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=$(cd "${1:?usage: bash bench/run-all.sh BUILD_DIR}" && pwd)
 repetitions=${BENCH_REPETITIONS:-5}
-peer_runs=${PEER_RUNS:-3}
+peer_runs=${PEER_RUNS:-5}
 peers_dir=${PEERS_DIR:-$root/../shared/peers}
 results=$build_dir/bench-results
 mkdir -p "$results"
@@ -50,7 +52,7 @@ if [[ ! -f $peers_dir/gen.py ]]; then
   exit 1
 fi
 
-echo "== Whole process at N = 10^6, seed 42 (median of $peer_runs runs after one untimed run;" \
+echo "== Whole process at N = 10^6, seed 42 (median of $peer_runs rounds after one untimed round;" \
   "load average $(cut -d' ' -f1-3 /proc/loadavg))"
 data=$results/peers/n1000000
 [[ -f $data/a.txt && -f $data/b.txt ]] || python3 "$peers_dir/gen.py" 1000000 42 "$data"
@@ -63,11 +65,14 @@ measure() {
 }
 
 tools=(polinom-cli gp numpy)
+[[ -n ${BEFORE_CLI:-} ]] && tools+=(before)
 run_tool() {
   case $1 in
     polinom-cli) measure "$data/both.txt" "$cli" ;;
+    before) measure "$data/both.txt" "$BEFORE_CLI" ;;
     gp) measure /dev/null sh "$peers_dir/peer_gp.sh" "$data/a.txt" "$data/b.txt" ;;
-    numpy) measure /dev/null sh "$peers_dir/peer_numpy.sh" "$data/a.txt" "$data/b.txt" ;;
+    # numpy without the OpenBLAS settings this machine carries for older builds, which slow it.
+    numpy) measure /dev/null env -u OPENBLAS_CORETYPE -u OPENBLAS_L2_SIZE sh "$peers_dir/peer_numpy.sh" "$data/a.txt" "$data/b.txt" ;;
   esac
 }
 
@@ -80,27 +85,29 @@ done
 
 input_bytes=$(($(wc -c <"$data/a.txt") + $(wc -c <"$data/b.txt")))
 memo_bytes=$("$cli" --raw <"$data/both.txt" | wc -c)
-python3 - "$input_bytes" "$memo_bytes" "${figures[polinom-cli]}" "${figures[gp]}" "${figures[numpy]}" <<'PY'
+python3 - "$input_bytes" "$memo_bytes" "${figures[polinom-cli]}" "${figures[gp]}" "${figures[numpy]}" \
+  "${figures[before]:-}" <<'PY'
 import statistics, sys
 input_bytes, memo_bytes = int(sys.argv[1]), int(sys.argv[2])
-names = ["polinom-cli", "PARI/GP (peer_gp.sh)", "numpy (peer_numpy.sh)"]
-runs = [[tuple(map(float, r.split())) for r in arg.split(";") if r] for arg in sys.argv[3:6]]
+names = ["polinom-cli", "PARI/GP (peer_gp.sh)", "numpy (peer_numpy.sh)", "polinom-cli before (BEFORE_CLI)"]
+runs = [[tuple(map(float, r.split())) for r in arg.split(";") if r] for arg in sys.argv[3:7]]
+names, runs = names[:len([r for r in runs if r])], [r for r in runs if r]
 wall = [statistics.median(w for w, _ in r) for r in runs]
 peak = [statistics.median(p for _, p in r) / 1024 for r in runs]
 print()
-print("| tool | wall (s), median | wall, each run | peak RSS (MiB), median |")
+print("| tool | wall (s), median | wall, each round | peak RSS (MiB), median |")
 print("| --- | ---: | --- | ---: |")
 for name, w, p, r in zip(names, wall, peak, runs):
     print(f"| {name} | {w:.3f} | {' / '.join(f'{x:.3f}' for x, _ in r)} | {p:.1f} |")
 print()
-budget = 3 * (input_bytes + memo_bytes) / 2**20
+budget = 1.15 * (input_bytes + memo_bytes) / 2**20
 verdicts = [
-    (f"polinom-cli at least 10 x faster than PARI/GP: {wall[1] / wall[0]:.1f} x", wall[1] >= 10 * wall[0]),
-    (f"polinom-cli at least 10 x faster than numpy: {wall[2] / wall[0]:.1f} x", wall[2] >= 10 * wall[0]),
+    (f"polinom-cli at least 20 x faster than PARI/GP: {wall[1] / wall[0]:.1f} x", wall[1] >= 20 * wall[0]),
+    (f"polinom-cli at least 20 x faster than numpy: {wall[2] / wall[0]:.1f} x", wall[2] >= 20 * wall[0]),
     (f"polinom-cli peak below both peers: {peak[0]:.1f} MiB against {peak[1]:.1f} and {peak[2]:.1f}",
      peak[0] < min(peak[1], peak[2])),
-    (f"polinom-cli peak <= 3 x (input {input_bytes:,} B + memo text {memo_bytes:,} B) = {budget:.1f} MiB: "
-     f"{peak[0]:.1f} MiB, {peak[0] / budget * 3:.2f} x", peak[0] <= budget),
+    (f"polinom-cli peak <= 1.15 x (input {input_bytes:,} B + memo text {memo_bytes:,} B) = {budget:.1f} MiB: "
+     f"{peak[0]:.1f} MiB, {peak[0] / budget * 1.15:.2f} x", peak[0] <= budget),
 ]
 for text, met in verdicts:
     print(f"- {'met' if met else 'MISSED'}: {text}")

@@ -32,7 +32,8 @@ bool IsAllowedDelimiter(char value) { return value == ' ' || value == ',' || val
 
 }  // namespace
 
-TPolinom::TPolinom(TComponent* AOwner) : TCustomMemo(AOwner) {
+TPolinom::TPolinom(TComponent* AOwner)
+    : TCustomMemo(AOwner), FLastFirstLine(std::make_shared<const AnsiString>()), FLastSecondLine(FLastFirstLine) {
     SetHeight(80);
     SetWidth(340);
     FDelimiterChar = ',';  // straight into the field: no message and no emptying of the text
@@ -65,16 +66,15 @@ void TPolinom::SetPolinoms(const TStrings* value) {
 void TPolinom::Addition() {
     ShowMessage("Addition");
     ShowBuiltMessage([this] { return FPolinomLines->Text(); });
-    ShowMessage(FLastFirstLine);
-    ShowMessage(FLastSecondLine);
+    ShowMessage(*FLastFirstLine);
+    ShowMessage(*FLastSecondLine);
     FLastRecompute = TRecomputeOutcome::NotRun;
     if (FPolinomLines->Count() < 2) return;
     try {
         Lines()->Clear();
-        // The coefficients are freed when WriteResult returns: the remembered lines reuse their memory.
         WriteResult();
-        FLastFirstLine = FPolinomLines->Line(0);
-        FLastSecondLine = FPolinomLines->Line(1);
+        FLastFirstLine = FPolinomLines->SharedLine(0);
+        FLastSecondLine = FPolinomLines->SharedLine(1);
         FLastRecompute = TRecomputeOutcome::Written;
     } catch (const std::bad_alloc&) {
         FLastRecompute = TRecomputeOutcome::OutOfMemory;
@@ -94,8 +94,7 @@ void TPolinom::WriteResult() {
     const TCoefficientSum sum(first, second);
     // Every line is sized before anything is written, and the text given room for exactly the
     // three lines: a text of millions of terms is then never moved to a larger buffer while it is
-    // written, and no room is taken that is not written. The room is still written twice: the
-    // memo's resize fills it with zeros before the terms are written over them.
+    // written, and no room is taken that is not written; the room is written once, by the terms.
     const TTermsLayout first_layout = LayOutTerms(first_terms);
     const TTermsLayout second_layout = LayOutTerms(second_terms);
     const TTermsLayout sum_layout = LayOutTerms(sum);

@@ -46,8 +46,8 @@ public:
     void SetPolinoms(const TStrings* value);
 
     // The lines as they stood at the end of the last successful recompute.
-    const AnsiString& LastFirstLine() const { return FLastFirstLine; }
-    const AnsiString& LastSecondLine() const { return FLastSecondLine; }
+    const AnsiString& LastFirstLine() const { return *FLastFirstLine; }
+    const AnsiString& LastSecondLine() const { return *FLastSecondLine; }
     TRecomputeOutcome LastRecompute() const { return FLastRecompute; }
 
 private:
@@ -62,8 +62,10 @@ private:
 
     char FDelimiterChar;
     std::unique_ptr<TStringList> FPolinomLines;
-    AnsiString FLastFirstLine;
-    AnsiString FLastSecondLine;
+    // Shared with the list they were remembered from: a line of millions of coefficients is kept
+    // once, whatever becomes of the list.
+    std::shared_ptr<const AnsiString> FLastFirstLine;
+    std::shared_ptr<const AnsiString> FLastSecondLine;
     TRecomputeOutcome FLastRecompute = TRecomputeOutcome::NotRun;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/PropertyWriters.h"
+#include "platform/TextGrowth.h"
 #include "system/MemoryPages.h"
 
 namespace polinom {
@@ -99,13 +100,10 @@ void TCustomMemo::AppendInPlace(std::size_t size, const std::function<void(std::
     if (FText.capacity() - unchanged < size) FText.reserve(std::max(unchanged + size, 2 * FText.capacity()));
     // The room past the text is the string's own memory; its content does not change.
     PrepareForWriting(FText.data() + unchanged, size);
-    FText.resize(unchanged + size);
-    try {
-        fill(std::span<char>(FText.data() + unchanged, size));
-    } catch (...) {
-        FText.resize(unchanged);
-        throw;
-    }
+    AppendWritten(FText, size, [&fill](std::span<char> room) {
+        fill(room);
+        return room.size();
+    });
     TextAppended(unchanged);
 }
 

@@ -37,7 +37,7 @@ void TStrings::AssignLines(const TStrings& source) {
     for (int i = 0; i < source.Count(); ++i) Add(source.Get(i));
 }
 
-const AnsiString& TStringList::Line(int index) const {
+const std::shared_ptr<const AnsiString>& TStringList::SharedLine(int index) const {
     if (index < 0 || index >= Count()) {
         throw EStringListError("List index out of bounds (" + IntToStr(index) + ")");
     }
@@ -45,17 +45,17 @@ const AnsiString& TStringList::Line(int index) const {
 }
 
 int TStringList::Add(AnsiString line) {
-    FLines.push_back(std::move(line));
+    FLines.push_back(std::make_shared<const AnsiString>(std::move(line)));
     return Count() - 1;
 }
 
 AnsiString TStringList::Text() const {
     std::size_t size = 0;
-    for (const auto& line : FLines) size += line.size() + kLineBreak.size();
+    for (const auto& line : FLines) size += line->size() + kLineBreak.size();
     AnsiString text;
     text.reserve(size);
     for (const auto& line : FLines) {
-        text += line;
+        text += *line;
         text += kLineBreak;
     }
     return text;

@@ -1,6 +1,7 @@
 // Lists of 8-bit lines: the abstract TStrings and the stored TStringList.
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -34,12 +35,16 @@ protected:
     virtual void AssignLines(const TStrings& source);
 };
 
+// Its lines never change once added (a list changes by lines added, or all of them replaced), so
+// a line can be shared, by other lists and by whoever keeps it, without a copy.
 class TStringList : public TStrings {
 public:
     int Count() const override { return static_cast<int>(FLines.size()); }
     AnsiString Get(int index) const override { return Line(index); }
     // The line itself, without a copy.
-    const AnsiString& Line(int index) const;
+    const AnsiString& Line(int index) const { return *SharedLine(index); }
+    // The line, kept alive for as long as the caller holds it, whatever becomes of the list.
+    const std::shared_ptr<const AnsiString>& SharedLine(int index) const;
     int Add(AnsiString line) override;
     void Clear() override { FLines.clear(); }
     AnsiString Text() const override;
@@ -48,7 +53,7 @@ protected:
     void AssignLines(const TStrings& source) override;
 
 private:
-    std::vector<AnsiString> FLines;
+    std::vector<std::shared_ptr<const AnsiString>> FLines;
 };
 
 }  // namespace polinom

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -131,6 +132,18 @@ TEST(StringList, TextOfSetTextRoundTrips) {
     TStringList list;
     list.SetText("1,2,3\r\n\r\n4,5,6\r\n");
     EXPECT_EQ(list.Text(), "1,2,3\r\n\r\n4,5,6\r\n");
+}
+
+// A line kept by someone else stays what it was, whatever becomes of the list afterwards.
+TEST(StringList, ASharedLineOutlivesItsList) {
+    auto list = std::make_unique<TStringList>();
+    list->Add(std::string(1 << 20, '7'));
+    const std::shared_ptr<const AnsiString> kept = list->SharedLine(0);
+    EXPECT_EQ(kept.get(), &list->Line(0)) << "a copy, not the line itself";
+    list->Clear();
+    list->Add("other");
+    list.reset();
+    EXPECT_EQ(*kept, std::string(1 << 20, '7'));
 }
 
 }  // namespace
