@@ -32,7 +32,7 @@ std::string Utf8Of(const wchar_t* text, int size) {
 
 }  // namespace
 
-std::vector<std::string> ProgramArguments(int /*argc*/, char* /*argv*/[]) {
+std::vector<std::string> ProgramArguments(int /*argc*/, char** /*argv*/) {
     int count = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> arguments;
@@ -82,7 +82,7 @@ std::size_t ReadFromConsole(std::FILE* stream, char* buffer, std::size_t size, s
 
 #else
 
-std::vector<std::string> ProgramArguments(int argc, char* argv[]) {
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
     if (argc <= 1) return {};
     return std::vector<std::string>(argv + 1, argv + argc);
 }

@@ -14,7 +14,7 @@ namespace polinom::cli {
 
 // The program's arguments after its name, in UTF-8. On Windows they are read from the wide command
 // line, whatever the system's code page.
-std::vector<std::string> ProgramArguments(int argc, char* argv[]);
+std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // Makes the standard streams pass their bytes unchanged: on Windows, out of text mode, which would
 // turn LF into CR LF on the way out and end the input at a Ctrl+Z byte.

@@ -52,9 +52,9 @@ public:
     // Extends the text at its end, without a line break; costs what the piece costs.
     void AppendText(std::string_view piece);
     // Extends the text at its end by size bytes that fill writes in place, without a line break
-    // and without filling them first; fill may share the writing among threads. The room's memory is made ready first, a large
-    // room on two threads at once, rather than a page at a time as fill reaches it. When fill
-    // raises, the text is left as it was.
+    // and without filling them first; fill may share the writing among threads. The room's memory is made ready first,
+    // a large room on two threads at once, rather than a page at a time as fill reaches it. When fill raises, the text
+    // is left as it was.
     void AppendInPlace(std::size_t size, const std::function<void(std::span<char>)>& fill);
     // Makes room for the text to grow to size bytes without moving; room never written costs no
     // resident memory.

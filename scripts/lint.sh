@@ -51,9 +51,11 @@ echo "lint: clang-format"
 format_status=0
 (cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror) || format_status=$?
 
+# Every file is read as C++20: the one built as C++23 (platform/TextGrowth.cpp) makes this
+# clang-tidy crash on the C++23 parts of the standard library, and is checked in its C++20 form.
 echo "lint: clang-tidy over ${#sources[@]} files ($jobs at a time)"
 printf '%s\0' "${sources[@]}" |
-  xargs -0 -P "$jobs" -I{} sh -c 'clang-tidy -p "$1" --quiet --header-filter="$2" "$3" >"$4/$(printf %s "$3" | tr / _).tidy" 2>&1 || true' \
+  xargs -0 -P "$jobs" -I{} sh -c 'clang-tidy -p "$1" --quiet --extra-arg=-std=c++20 --header-filter="$2" "$3" >"$4/$(printf %s "$3" | tr / _).tidy" 2>&1 || true' \
     sh "$build_dir" "$header_filter" {} "$scratch"
 
 # One block per diagnostic (its notes included), each printed once: a header's finding shows in

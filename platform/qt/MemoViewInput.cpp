@@ -14,6 +14,7 @@ bool TMemoView::HandleMovementKey(QKeyEvent* event) {
     struct TKeys {
         QKeySequence::StandardKey Move;
         QKeySequence::StandardKey Select;
+        // cppcheck-suppress unusedStructMember ; read through the iterator find_if returns
         TCaretMove Caret;
     };
     static constexpr std::array<TKeys, 10> kMoves{{
@@ -28,8 +29,9 @@ bool TMemoView::HandleMovementKey(QKeyEvent* event) {
         {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, TCaretMove::TextStart},
         {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, TCaretMove::TextEnd},
     }};
-    const auto* keys = std::ranges::find_if(
-        kMoves, [event](const TKeys& candidate) { return event->matches(candidate.Move) || event->matches(candidate.Select); });
+    const auto* keys = std::ranges::find_if(kMoves, [event](const TKeys& candidate) {
+        return event->matches(candidate.Move) || event->matches(candidate.Select);
+    });
     if (keys == kMoves.end()) return false;
     FModel.Move(keys->Caret, event->matches(keys->Select));
     return true;

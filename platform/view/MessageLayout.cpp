@@ -21,7 +21,8 @@ constexpr int kScreenShareEighths = 5;
 TMessageLayout LayOutMessage(const std::string& text, const TWrapLayout::TAdvances& advances, int line_height,
                              const TScreenRect& available) {
     const int widest = std::clamp(available.Width * kScreenShareEighths / 8, kMinimumTextWidth, kMaximumTextWidth);
-    const int tallest = std::clamp(available.Height * kScreenShareEighths / 8 / std::max(line_height, 1), 1, kMaximumLines);
+    const int tallest =
+        std::clamp(available.Height * kScreenShareEighths / 8 / std::max(line_height, 1), 1, kMaximumLines);
 
     // Its first lines choose the width.
     float natural_width = 0;

@@ -6,8 +6,8 @@
 
 namespace polinom {
 
-TWin32MemoPeer::TWin32MemoPeer(TCustomMemo& memo, HWND parent) : FMemo(memo) {
-    FView = std::make_unique<TWin32TextView>(parent, RECT{}, TWin32TextView::TRole::Memo, &memo.Text());
+TWin32MemoPeer::TWin32MemoPeer(TCustomMemo& memo, HWND parent)
+    : FMemo(memo), FView(std::make_unique<TWin32TextView>(parent, RECT{}, TWin32TextView::TRole::Memo, &memo.Text())) {
     FView->SetAccessibleName(memo.Name());
     BoundsChanged();
     PropertiesChanged();
