@@ -114,17 +114,10 @@ void TMemoView::paintEvent(QPaintEvent* /*event*/) {
     painter.setClipRect(area);
     painter.setFont(FFont->Font());
     const QColor text_color = palette().color(foregroundRole());
-    const bool show_selection = hasFocus() && FModel.HasSelection();
     const std::string_view text = Text();
-    const auto width = static_cast<float>(area.width());
     FCaretRect = QRect();
     int y = area.top();
     for (const TDisplayLine& line : FModel.VisibleLines()) {
-        // Blanks hanging past the width are not drawn.
-        std::size_t drawn_end = line.Start;
-        float drawn_width = 0;
-        while (drawn_end < line.End && drawn_width <= width)
-            drawn_width += wrap.Advance(static_cast<unsigned char>(text[drawn_end++]));
         const auto draw_run = [&](std::size_t from, std::size_t to, bool selected) {
             if (from >= to) return;
             const auto x = static_cast<float>(area.left()) + wrap.WidthOf(line.Start, from);
@@ -135,12 +128,10 @@ void TMemoView::paintEvent(QPaintEvent* /*event*/) {
             painter.setPen(selected ? palette().color(QPalette::HighlightedText) : text_color);
             painter.drawText(QPointF(x, y + FFont->Ascent()), FFont->Decode(text.substr(from, to - from)));
         };
-        const std::size_t selected_from =
-            show_selection ? std::clamp(SelectionStart(), line.Start, drawn_end) : drawn_end;
-        const std::size_t selected_to = show_selection ? std::clamp(SelectionEnd(), line.Start, drawn_end) : drawn_end;
-        draw_run(line.Start, selected_from, false);
-        draw_run(selected_from, selected_to, true);
-        draw_run(selected_to, drawn_end, false);
+        const TLineRuns runs = FModel.RunsOf(line, hasFocus());
+        draw_run(line.Start, runs.SelectedFrom, false);
+        draw_run(runs.SelectedFrom, runs.SelectedTo, true);
+        draw_run(runs.SelectedTo, runs.DrawnEnd, false);
         if (hasFocus() && FModel.CaretIsOn(line)) {
             const auto x = static_cast<float>(area.left()) + wrap.WidthOf(line.Start, std::min(Caret(), line.End));
             const QRectF caret(x, y, 1, LineHeight());

@@ -132,6 +132,19 @@ std::size_t TTextViewModel::CaretLineStart() {
     return FCaretAtCut ? Layout().PreviousStart(FCaret) : Layout().StartOfLineContaining(FCaret);
 }
 
+TLineRuns TTextViewModel::RunsOf(const TDisplayLine& line, bool show_selection) {
+    TWrapLayout& wrap = Layout();
+    TLineRuns runs;
+    runs.DrawnEnd = line.Start;
+    float drawn_width = 0;
+    while (runs.DrawnEnd < line.End && drawn_width <= wrap.Width())
+        drawn_width += wrap.Advance(static_cast<unsigned char>((*FText)[runs.DrawnEnd++]));
+    show_selection = show_selection && HasSelection();
+    runs.SelectedFrom = show_selection ? std::clamp(SelectionStart(), line.Start, runs.DrawnEnd) : runs.DrawnEnd;
+    runs.SelectedTo = show_selection ? std::clamp(SelectionEnd(), line.Start, runs.DrawnEnd) : runs.DrawnEnd;
+    return runs;
+}
+
 bool TTextViewModel::CaretIsOn(const TDisplayLine& line) const {
     if (FCaretAtCut) return TWrapLayout::IsCutEnd(line, FCaret);
     return FCaret >= line.Start && (FCaret < line.Next || line.Last);

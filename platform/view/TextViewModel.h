@@ -58,6 +58,14 @@ struct TTextRange {
     std::size_t To = 0;
 };
 
+// What a display line draws, in three runs: plain from the line's start to SelectedFrom, selected
+// to SelectedTo, plain again to DrawnEnd. Blanks hanging past the width are not drawn.
+struct TLineRuns {
+    std::size_t SelectedFrom = 0;
+    std::size_t SelectedTo = 0;
+    std::size_t DrawnEnd = 0;
+};
+
 // A caret position. The end of a display line the wrap cut is also the next line's start: AtCut
 // says the caret stands at the end of the first, as End and a drag to the right put it.
 struct TCaretPlace {
@@ -117,6 +125,8 @@ public:
     // A double click: the word there (see TTextUnit::Word).
     void SelectWordAt(int row, float x);
 
+    // The runs line draws; the selection shows only where the window shows it (while focused).
+    TLineRuns RunsOf(const TDisplayLine& line, bool show_selection);
     // Whether the caret is drawn on line, and where the display line it stands on starts.
     bool CaretIsOn(const TDisplayLine& line) const;
     std::size_t CaretLineStart();

@@ -175,18 +175,12 @@ void TWin32TextView::Paint() {
     SetBkMode(dc, TRANSPARENT);
     TWrapLayout& wrap = FModel.Layout();
     const std::string_view text = Text();
-    const bool show_selection = GetFocus() == FWindow && FModel.HasSelection();
-    const auto width = static_cast<float>(area.right - area.left);
+    const bool focused = GetFocus() == FWindow;
     std::wstring characters;
     std::vector<INT> advances;
     int y = area.top;
     for (const TDisplayLine& line : FModel.VisibleLines()) {
         if (y >= paint.rcPaint.bottom) break;
-        // Blanks hanging past the width are not drawn.
-        std::size_t drawn_end = line.Start;
-        float drawn_width = 0;
-        while (drawn_end < line.End && drawn_width <= width)
-            drawn_width += wrap.Advance(static_cast<unsigned char>(text[drawn_end++]));
         const auto draw_run = [&](std::size_t from, std::size_t to, bool selected) {
             if (from >= to) return;
             const int x = area.left + static_cast<int>(wrap.WidthOf(line.Start, from));
@@ -204,13 +198,10 @@ void TWin32TextView::Paint() {
             ExtTextOutW(dc, x, y, ETO_CLIPPED, &area, characters.data(), static_cast<UINT>(characters.size()),
                         advances.data());
         };
-        const std::size_t selected_from =
-            show_selection ? std::clamp(FModel.SelectionStart(), line.Start, drawn_end) : drawn_end;
-        const std::size_t selected_to =
-            show_selection ? std::clamp(FModel.SelectionEnd(), line.Start, drawn_end) : drawn_end;
-        draw_run(line.Start, selected_from, false);
-        draw_run(selected_from, selected_to, true);
-        draw_run(selected_to, drawn_end, false);
+        const TLineRuns runs = FModel.RunsOf(line, focused);
+        draw_run(line.Start, runs.SelectedFrom, false);
+        draw_run(runs.SelectedFrom, runs.SelectedTo, true);
+        draw_run(runs.SelectedTo, runs.DrawnEnd, false);
         y += FLineHeight;
     }
     SelectObject(dc, previous_font);

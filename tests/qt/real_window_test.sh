@@ -19,14 +19,6 @@ readonly form_title='^Form1$'
 work=$(mktemp -d)
 xvfb_pid='' openbox_pid='' program_pid='' dbus_pid=''
 
-# Ends pid and, first, the processes it started (the session bus starts the accessibility bus's
-# launcher, which starts a bus of its own, which starts the registry).
-end_tree() {
-    local child
-    for child in $(pgrep -P "$1" 2>/dev/null); do end_tree "$child"; done
-    kill "$1" 2>/dev/null || true
-}
-
 cleanup() {
     set +e
     for pid in "$program_pid" "$openbox_pid" "$dbus_pid" "$xvfb_pid"; do
@@ -42,14 +34,11 @@ trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
 fail() {
     echo "FAIL: $*" >&2
-    for log in "$work"/*.log; do
-        [[ -s $log ]] && { echo "--- $(basename "$log")" >&2; head -n 60 "$log" >&2; }
-    done
+    show_logs "$work"
     exit 1
 }
 
 
-visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
 
 # Sets new_window to a visible window titled like $1 that is not among the ids in $2.
 find_new_window() {
@@ -61,7 +50,6 @@ find_new_window() {
 }
 
 window_gone() { ! visible_windows "$box_title" | grep -qx "$1"; }
-has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 
 # Enter goes to the focused window, so the box must have the focus first. The key is typed
 # through XTEST rather than sent to the window: a window that closes on the press would make

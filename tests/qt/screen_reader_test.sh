@@ -17,18 +17,12 @@ work=$(mktemp -d)
 spoken=$work/spoken.txt
 xvfb_pid='' openbox_pid='' dbus_pid='' speech_pid='' orca_pid='' program_pid=''
 
-end_tree() {
-    local child
-    for child in $(pgrep -P "$1" 2>/dev/null); do end_tree "$child"; done
-    kill -9 "$1" 2>/dev/null || true
-}
-
 cleanup() {
     set +e
     # Orca ignores SIGTERM while it waits for events: every process here is killed outright.
     for pid in "$program_pid" "$orca_pid" "$speech_pid" "$openbox_pid" "$dbus_pid" "$xvfb_pid"; do
         [[ -n $pid ]] || continue
-        end_tree "$pid"
+        end_tree "$pid" KILL
         wait "$pid" 2>/dev/null
     done
     [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
@@ -40,9 +34,7 @@ fail() {
     echo "FAIL: $*" >&2
     echo "--- spoken so far:" >&2
     cat "$spoken" >&2 2>/dev/null || true
-    for log in "$work"/*.log; do
-        [[ -s $log ]] && { echo "--- $(basename "$log")" >&2; tail -n 30 "$log" >&2; }
-    done
+    show_logs "$work"
     exit 1
 }
 
@@ -64,8 +56,6 @@ for wanted in sys.argv[2:]:
     at += 1
 EOF
 }
-visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
-has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 box_window() { box=$(visible_windows '^Polinom$' | head -n 1); [[ -n $box ]] && has_focus "$box"; }
 box_gone() { ! visible_windows '^Polinom$' | grep -qx "$box"; }
 program_running() { kill -0 "$program_pid" 2>/dev/null; }

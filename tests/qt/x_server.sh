@@ -1,5 +1,5 @@
-# Sourced by the tests that need a real X server: a bounded wait, and a private Xvfb that may share
-# the machine with other X servers.
+# Sourced by the tests that need a real X server: a bounded wait, a private Xvfb that may share
+# the machine with other X servers, a window manager, and what the tests do on their way out.
 
 # wait_until SECONDS COMMAND...: polls COMMAND every 50 ms until it succeeds.
 wait_until() {
@@ -47,3 +47,25 @@ start_window_manager() {
     done
     return 1
 }
+
+# end_tree PID [SIGNAL]: ends PID and, first, the processes it started (a session bus starts the
+# accessibility bus's launcher, which starts a bus of its own, which starts the registry).
+end_tree() {
+    local child
+    for child in $(pgrep -P "$1" 2>/dev/null); do end_tree "$child" "${2:-TERM}"; done
+    kill -"${2:-TERM}" "$1" 2>/dev/null || true
+}
+
+# show_logs DIR: the last lines of each log in DIR that is not empty, on standard error.
+show_logs() {
+    local log
+    for log in "$1"/*.log; do
+        [[ -s $log ]] && { echo "--- $(basename "$log")" >&2; tail -n 40 "$log" >&2; }
+    done
+    return 0
+}
+
+# visible_windows TITLE_PATTERN: the visible windows so titled. xdotool's search can die on a window
+# that closes while it looks: an empty answer is then asked again by the caller's wait.
+visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
+has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }

@@ -22,7 +22,7 @@ cleanup() {
     set +e
     for pid in "$program_pid" "$openbox_pid" "$xvfb_pid"; do
         [[ -n $pid ]] || continue
-        kill "$pid" 2>/dev/null
+        end_tree "$pid"
         wait "$pid" 2>/dev/null
     done
     [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
@@ -31,13 +31,10 @@ trap cleanup EXIT
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 fail() {
     echo "FAIL: $*" >&2
-    for log in "$work"/*.log; do [[ -s $log ]] && { echo "--- $(basename "$log")" >&2; head -n 40 "$log" >&2; }; done
+    show_logs "$work"
     exit 1
 }
 
-# xdotool's search can die on a window that closes while it looks: it is asked again.
-visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
-has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 box=''
 focused_box() { box=$(visible_windows '^Polinom$' | head -n 1); [[ -n $box ]] && has_focus "$box"; }
 box_gone() { ! visible_windows '^Polinom$' | grep -qx "$box"; }
