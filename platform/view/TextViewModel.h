@@ -91,7 +91,6 @@ public:
     void SetLineCounts(int fully_visible, int visible);
     float Width() const { return FLayout.Width(); }
     int FullyVisibleLineCount() const { return FFullyVisible; }
-    int VisibleLineCount() const { return FVisible; }
     // The wrap at the present metrics.
     TWrapLayout& Layout();
 
@@ -121,7 +120,6 @@ public:
     TCaretPlace PlaceAt(int row, float x);
     // A click puts the caret there, a shifted click or a drag extends the selection to it.
     void MoveCaret(TCaretPlace place, bool extend);
-    void MoveCaret(std::size_t offset, bool extend) { MoveCaret(TCaretPlace{offset, false}, extend); }
     // A double click: the word there (see TTextUnit::Word).
     void SelectWordAt(int row, float x);
 

@@ -90,14 +90,11 @@ void TWin32MessageBox::LayOut() {
     const UINT dpi = DpiOf(FWindow);
     FFont = CreateMessageFont(dpi);
     const TScreenRect screen = WorkAreaOf(FOwner);
-    // Measured in a view of the message's font before the box knows its size.
-    FView = std::make_unique<TWin32TextView>(FWindow, RECT{}, TWin32TextView::TRole::Label, &FMessage);
+    const TWin32TextView::TFontMeasures font = TWin32TextView::Measure(FFont);
+    const TMessageLayout layout = LayOutMessage(FMessage, font.Advances, font.LineHeight, screen);
+    const auto role = layout.Scrolls ? TWin32TextView::TRole::ScrolledMessage : TWin32TextView::TRole::Label;
+    FView = std::make_unique<TWin32TextView>(FWindow, RECT{}, role, &FMessage);
     FView->SetFont(FFont, GetSysColor(COLOR_WINDOWTEXT));
-    const TMessageLayout layout = LayOutMessage(FMessage, FView->Advances(), FView->LineHeight(), screen);
-    if (layout.Scrolls) {
-        FView = std::make_unique<TWin32TextView>(FWindow, RECT{}, TWin32TextView::TRole::ScrolledMessage, &FMessage);
-        FView->SetFont(FFont, GetSysColor(COLOR_WINDOWTEXT));
-    }
     const SIZE text = FView->SizeForText(layout.TextWidth, layout.Lines);
     const int margin = Scaled(kMargin, dpi);
     const int bar_width = layout.Scrolls ? GetSystemMetricsForDpi(SM_CXVSCROLL, dpi) : 0;

@@ -79,25 +79,27 @@ void TWin32TextView::TextChanged(std::size_t unchanged_prefix) {
 void TWin32TextView::SetFont(HFONT font, COLORREF text_color) {
     FFont = font;
     FTextColor = text_color;
-    MeasureFont();
+    FMeasures = Measure(font);
+    FMetricsKnown = false;
     InvalidateRect(FWindow, nullptr, TRUE);
 }
 
-void TWin32TextView::MeasureFont() {
-    HDC dc = GetDC(FWindow);
-    const HGDIOBJ previous = SelectObject(dc, FFont != nullptr ? FFont : GetStockObject(DEFAULT_GUI_FONT));
+TWin32TextView::TFontMeasures TWin32TextView::Measure(HFONT font) {
+    TFontMeasures measures;
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    FLineHeight = std::max(1, static_cast<int>(metrics.tmHeight));
-    for (std::size_t byte = 0; byte < FAdvances.size(); ++byte) {
+    measures.LineHeight = std::max(1, static_cast<int>(metrics.tmHeight));
+    for (std::size_t byte = 0; byte < measures.Advances.size(); ++byte) {
         const wchar_t character = Drawn(static_cast<char>(byte));
         SIZE size{};
         GetTextExtentPoint32W(dc, &character, 1, &size);
-        FAdvances[byte] = static_cast<float>(std::max(1L, size.cx));
+        measures.Advances[byte] = static_cast<float>(std::max(1L, size.cx));
     }
     SelectObject(dc, previous);
-    ReleaseDC(FWindow, dc);
-    FMetricsKnown = false;
+    ReleaseDC(nullptr, dc);
+    return measures;
 }
 
 RECT TWin32TextView::TextArea() const {
@@ -111,18 +113,18 @@ SIZE TWin32TextView::SizeForText(int text_width, int lines) const {
     const int frame = FRole == TRole::Label ? 0 : 2 * GetSystemMetrics(SM_CXEDGE);
     const int padding_x = FRole == TRole::Label ? 0 : 2 * kPaddingX;
     const int padding_y = FRole == TRole::Label ? 0 : 2 * kPaddingY;
-    return {text_width + padding_x + frame, lines * FLineHeight + padding_y + frame};
+    return {text_width + padding_x + frame, lines * FMeasures.LineHeight + padding_y + frame};
 }
 
 void TWin32TextView::RefreshMetrics() {
     const RECT area = TextArea();
     const auto width = static_cast<float>(std::max(0L, area.right - area.left));
     if (!FMetricsKnown || width != FModel.Width()) {
-        FModel.SetMetrics(FAdvances, width);
+        FModel.SetMetrics(FMeasures.Advances, width);
         FMetricsKnown = true;
     }
     const int height = std::max(0L, area.bottom - area.top);
-    FModel.SetLineCounts(height / FLineHeight, (height + FLineHeight - 1) / FLineHeight);
+    FModel.SetLineCounts(height / FMeasures.LineHeight, (height + FMeasures.LineHeight - 1) / FMeasures.LineHeight);
 }
 
 void TWin32TextView::ViewChanged() {
@@ -138,9 +140,9 @@ RECT TWin32TextView::CaretRect() {
     for (const TDisplayLine& line : FModel.VisibleLines()) {
         if (FModel.CaretIsOn(line)) {
             const int x = area.left + static_cast<int>(wrap.WidthOf(line.Start, std::min(FModel.Caret(), line.End)));
-            return {x, y, x + 1, y + FLineHeight};
+            return {x, y, x + 1, y + FMeasures.LineHeight};
         }
-        y += FLineHeight;
+        y += FMeasures.LineHeight;
     }
     return {};
 }
@@ -151,7 +153,7 @@ void TWin32TextView::PlaceCaret() {
     const RECT caret = CaretRect();
     // Out of view, the caret is moved out of the client area, where it is not drawn.
     if (IsRectEmpty(&caret)) {
-        SetCaretPos(-10, -10 - FLineHeight);
+        SetCaretPos(-10, -10 - FMeasures.LineHeight);
     } else {
         SetCaretPos(caret.left, caret.top);
     }
@@ -159,7 +161,7 @@ void TWin32TextView::PlaceCaret() {
 
 TCaretPlace TWin32TextView::PlaceAt(POINT point) {
     const RECT area = TextArea();
-    const int row = point.y < area.top ? -1 : (point.y - area.top) / FLineHeight;
+    const int row = point.y < area.top ? -1 : (point.y - area.top) / FMeasures.LineHeight;
     return FModel.PlaceAt(row, static_cast<float>(point.x - area.left));
 }
 
@@ -184,7 +186,7 @@ void TWin32TextView::Paint() {
         const auto draw_run = [&](std::size_t from, std::size_t to, bool selected) {
             if (from >= to) return;
             const int x = area.left + static_cast<int>(wrap.WidthOf(line.Start, from));
-            RECT run{x, y, x + static_cast<int>(wrap.WidthOf(from, to)), y + FLineHeight};
+            RECT run{x, y, x + static_cast<int>(wrap.WidthOf(from, to)), y + FMeasures.LineHeight};
             IntersectRect(&run, &run, &area);
             if (selected) FillRect(dc, &run, GetSysColorBrush(COLOR_HIGHLIGHT));
             SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : FTextColor);
@@ -202,7 +204,7 @@ void TWin32TextView::Paint() {
         draw_run(line.Start, runs.SelectedFrom, false);
         draw_run(runs.SelectedFrom, runs.SelectedTo, true);
         draw_run(runs.SelectedTo, runs.DrawnEnd, false);
-        y += FLineHeight;
+        y += FMeasures.LineHeight;
     }
     SelectObject(dc, previous_font);
     EndPaint(FWindow, &paint);
@@ -283,7 +285,7 @@ LRESULT TWin32TextView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             // Arrows move the caret; Tab, Enter and Escape stay the dialog's.
             return DLGC_WANTARROWS;
         case WM_SETFOCUS:
-            CreateCaret(FWindow, nullptr, 1, FLineHeight);
+            CreateCaret(FWindow, nullptr, 1, FMeasures.LineHeight);
             FHasCaret = true;
             PlaceCaret();
             ShowCaret(FWindow);
@@ -315,7 +317,7 @@ LRESULT TWin32TextView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_LBUTTONDBLCLK: {
             const RECT area = TextArea();
             const int y = GET_Y_LPARAM(lparam);
-            FModel.SelectWordAt(y < area.top ? -1 : (y - area.top) / FLineHeight,
+            FModel.SelectWordAt(y < area.top ? -1 : (y - area.top) / FMeasures.LineHeight,
                                 static_cast<float>(GET_X_LPARAM(lparam) - area.left));
             return 0;
         }

@@ -47,10 +47,18 @@ public:
 
     // The text from offset unchanged_prefix on is new.
     void TextChanged(std::size_t unchanged_prefix);
+    // What the text's layout needs of a font: the advance of each byte's character, and the
+    // height of a line.
+    struct TFontMeasures {
+        TWrapLayout::TAdvances Advances{};
+        int LineHeight = 1;
+    };
+    static TFontMeasures Measure(HFONT font);
+
     // The font the text is drawn in (not owned) and the colour of the text.
     void SetFont(HFONT font, COLORREF text_color);
-    int LineHeight() const { return FLineHeight; }
-    const TWrapLayout::TAdvances& Advances() const { return FAdvances; }
+    int LineHeight() const { return FMeasures.LineHeight; }
+    const TWrapLayout::TAdvances& Advances() const { return FMeasures.Advances; }
     // The text area inside the window's client area.
     RECT TextArea() const;
     // The window size whose text area is text_width wide and holds lines lines.
@@ -71,7 +79,6 @@ private:
     void ViewChanged() override;
     void CaretMoved() override { PlaceCaret(); }
 
-    void MeasureFont();
     void Paint();
     bool HandleKey(WPARAM key);
     TCaretPlace PlaceAt(POINT point);
@@ -87,8 +94,7 @@ private:
     TTextViewModel FModel{*this};
     HFONT FFont = nullptr;
     COLORREF FTextColor = 0;
-    TWrapLayout::TAdvances FAdvances{};
-    int FLineHeight = 1;
+    TFontMeasures FMeasures;
     bool FMetricsKnown = false;
     bool FHasCaret = false;
     int FWheelRemainder = 0;

@@ -21,11 +21,7 @@ xvfb_pid='' openbox_pid='' program_pid='' dbus_pid=''
 
 cleanup() {
     set +e
-    for pid in "$program_pid" "$openbox_pid" "$dbus_pid" "$xvfb_pid"; do
-        [[ -n $pid ]] || continue
-        end_tree "$pid"
-        wait "$pid" 2>/dev/null
-    done
+    end_processes TERM "$program_pid" "$openbox_pid" "$dbus_pid" "$xvfb_pid"
     [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
 }
 trap cleanup EXIT

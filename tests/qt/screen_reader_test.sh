@@ -20,11 +20,7 @@ xvfb_pid='' openbox_pid='' dbus_pid='' speech_pid='' orca_pid='' program_pid=''
 cleanup() {
     set +e
     # Orca ignores SIGTERM while it waits for events: every process here is killed outright.
-    for pid in "$program_pid" "$orca_pid" "$speech_pid" "$openbox_pid" "$dbus_pid" "$xvfb_pid"; do
-        [[ -n $pid ]] || continue
-        end_tree "$pid" KILL
-        wait "$pid" 2>/dev/null
-    done
+    end_processes KILL "$program_pid" "$orca_pid" "$speech_pid" "$openbox_pid" "$dbus_pid" "$xvfb_pid"
     [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
 }
 trap cleanup EXIT

@@ -56,6 +56,18 @@ end_tree() {
     kill -"${2:-TERM}" "$1" 2>/dev/null || true
 }
 
+# end_processes SIGNAL PID...: ends each PID that is set, with its process tree, and reaps it.
+end_processes() {
+    local signal=$1 pid
+    shift
+    for pid in "$@"; do
+        [[ -n $pid ]] || continue
+        end_tree "$pid" "$signal"
+        wait "$pid" 2>/dev/null
+    done
+    return 0
+}
+
 # show_logs DIR: the last lines of each log in DIR that is not empty, on standard error.
 show_logs() {
     local log
