@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cli/Quoting.h"
 #include "platform/CodePage1251.h"
 
 namespace polinom::cli {
@@ -21,33 +22,15 @@ constexpr std::string_view kUsage =
     "      --version      print the version and exit\n"
     "      --             end of options; a LINE may then begin with '-'\n"
     "\n"
+    "Options come before the lines. After the first LINE, an argument that begins with '-' is a\n"
+    "LINE (a negative coefficient), an option there is refused, and a '--' is skipped; a first\n"
+    "LINE that begins with '-' needs '--' before it.\n"
+    "\n"
     "Exit status: 0 when the result is printed, 1 when the input gives none or output fails,\n"
     "2 for a wrong command line.\n";
 
 constexpr std::string_view kDelimiterOption = "--delimiter";
 constexpr std::string_view kShortDelimiterOption = "-d";
-
-bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
-
-// An argument in quotes, as the user typed it: a long one only begins, cut at a character's start
-// and followed by "...", so that a diagnostic stays one short line whatever was typed.
-std::string Quoted(std::string_view text) {
-    constexpr std::size_t kLongestQuoted = 60;
-    constexpr std::string_view kCut = "...";
-    std::string_view shown = text;
-    if (text.size() > kLongestQuoted) {
-        std::size_t end = kLongestQuoted - kCut.size();
-        while (end > 0 && IsUtf8Continuation(text[end])) --end;
-        shown = text.substr(0, end);
-    }
-    std::string quoted;
-    quoted.reserve(shown.size() + kCut.size() + 2);
-    quoted += '\'';
-    quoted += shown;
-    if (shown.size() < text.size()) quoted += kCut;
-    quoted += '\'';
-    return quoted;
-}
 
 bool IsOption(std::string_view argument) { return argument.size() > 1 && argument.front() == '-'; }
 
@@ -87,11 +70,50 @@ std::optional<std::variant<char, TUsageError>> ReadDelimiterOption(std::span<con
     return std::nullopt;
 }
 
+bool LooksLikeNegativeNumber(std::string_view argument) {
+    return argument.size() > 1 && argument[0] == '-' && argument[1] >= '0' && argument[1] <= '9';
+}
+
 // An option argument that none of the options accepts.
 TUsageError RefuseOption(std::string_view argument) {
     std::string_view flag;
     if (IsFlagWithValue(argument, flag)) return TUsageError{"option " + Quoted(flag) + " takes no value"};
+    if (LooksLikeNegativeNumber(argument)) {
+        return TUsageError{"unknown option " + Quoted(argument) +
+                           "; a first line that begins with '-' needs '--' before it"};
+    }
     return TUsageError{"unknown option " + Quoted(argument)};
+}
+
+// An argument spelled as one of the options, with or without a value. None of them reads as a
+// line of coefficients, so refusing one among the lines refuses no polynomial.
+bool IsOptionSpelling(std::string_view argument) {
+    std::string_view flag;
+    return argument == "--trace" || argument == "--raw" || argument == "--help" || argument == "--version" ||
+           argument == kShortDelimiterOption || argument == kDelimiterOption ||
+           (argument.starts_with(kDelimiterOption) && argument[kDelimiterOption.size()] == '=') ||
+           IsFlagWithValue(argument, flag);
+}
+
+// The arguments from the first line on. After a line, "-3,4" is the next line, as negative
+// coefficients are common; an option there was most likely meant to count, and is named rather
+// than read as a line that would only give "Incorrect input!". A "--" is never a line (it reads as
+// no coefficient), and after it everything is a line.
+std::variant<std::vector<std::string_view>, TUsageError> ReadLines(std::span<const char* const> arguments,
+                                                                   bool options_ended) {
+    std::vector<std::string_view> lines;
+    lines.reserve(arguments.size());
+    for (const std::string_view argument : arguments) {
+        if (argument == "--") {
+            options_ended = true;
+            continue;
+        }
+        if (!options_ended && IsOptionSpelling(argument)) {
+            return TUsageError{Quoted(argument) + " after the lines: options come first"};
+        }
+        lines.push_back(argument);
+    }
+    return lines;
 }
 
 }  // namespace
@@ -99,9 +121,11 @@ TUsageError RefuseOption(std::string_view argument) {
 std::variant<TOptions, TUsageError> ParseOptions(std::span<const char* const> arguments) {
     TOptions options;
     std::size_t index = 0;
+    bool options_ended = false;
     for (; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
         if (argument == "--") {
+            options_ended = true;
             ++index;
             break;
         }
@@ -125,7 +149,9 @@ std::variant<TOptions, TUsageError> ParseOptions(std::span<const char* const> ar
         if (auto* error = std::get_if<TUsageError>(&*delimiter)) return std::move(*error);
         options.Delimiter = std::get<char>(*delimiter);
     }
-    options.Lines.assign(arguments.begin() + static_cast<std::ptrdiff_t>(index), arguments.end());
+    auto lines = ReadLines(arguments.subspan(index), options_ended);
+    if (auto* error = std::get_if<TUsageError>(&lines)) return std::move(*error);
+    options.Lines = std::move(std::get<std::vector<std::string_view>>(lines));
     return options;
 }
 

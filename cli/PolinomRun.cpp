@@ -11,6 +11,7 @@
 #include "cli/Diagnostics.h"
 #include "cli/InputLines.h"
 #include "cli/LendingWriter.h"
+#include "cli/LineDiagnosis.h"
 #include "cli/OutputText.h"
 #include "cli/StandardErrorPresenter.h"
 #include "cli/StreamWriting.h"
@@ -27,6 +28,11 @@ std::error_code LoadLines(const TOptions& options, TStrings& lines) {
         for (const std::string_view line : options.Lines) lines.Add(Cp1251FromUtf8(line));
         return {};
     }
+    // A person at a terminal would otherwise meet a program that waits without a word.
+    if (IsTypedAt(stdin)) {
+        ReportError("reading two lines of coefficients; type each, then Enter, and end with " +
+                    std::string(EndOfTypingKeys()));
+    }
     TCp1251LineCollector collector(lines, BytesLeft(stdin));
     return ReadInputLines(stdin, collector);
 }
@@ -41,6 +47,14 @@ TExitStatus WriteAndReport(const TOptions& options, TLendingWriter& writer, std:
     if (!error) return kExitSuccess;
     ReportError("cannot write standard output: " + error.message());
     return kExitFailure;
+}
+
+// After the component's one message, where and why each of its two lines failed to read.
+void ReportRefusedLines(const TPolinom& polinom) {
+    for (int index = 0; index < 2; ++index) {
+        const AnsiString line = polinom.Polinoms()->Get(index);
+        if (const auto diagnostic = DiagnoseLine(line, polinom.Delimiter(), index + 1)) ReportError(*diagnostic);
+    }
 }
 
 }  // namespace
@@ -99,8 +113,10 @@ TExitStatus RunPolinom(const TOptions& options) {
             // The component has said "Incorrect input!"; the input was not to blame.
             ReportError("out of memory");
             return kExitFailure;
-        case TRecomputeOutcome::NotRun:
         case TRecomputeOutcome::IncorrectInput:
+            ReportRefusedLines(polinom);
+            return kExitFailure;
+        case TRecomputeOutcome::NotRun:
             return kExitFailure;
     }
     return WriteResult(options, polinom.Text());

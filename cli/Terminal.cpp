@@ -6,6 +6,8 @@
 #include <windows.h>
 // After windows.h, which it needs.
 #include <shellapi.h>
+#else
+#include <unistd.h>
 #endif
 
 #include <algorithm>
@@ -49,6 +51,11 @@ void PrepareStandardStreams() {
 
 bool IsConsole(std::FILE* stream) { return ConsoleOf(stream) != nullptr; }
 
+bool IsTypedAt(std::FILE* stream) { return IsConsole(stream); }
+
+// A console ends the input at a line that begins with Ctrl+Z.
+std::string_view EndOfTypingKeys() { return "Ctrl+Z, then Enter"; }
+
 std::error_code WriteToConsole(std::FILE* stream, std::string_view utf8) {
     if (std::fflush(stream) != 0) return {EIO, std::generic_category()};
     const int size = static_cast<int>(utf8.size());
@@ -90,6 +97,10 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 void PrepareStandardStreams() {}
 
 bool IsConsole(std::FILE* /*stream*/) { return false; }
+
+bool IsTypedAt(std::FILE* stream) { return isatty(fileno(stream)) != 0; }
+
+std::string_view EndOfTypingKeys() { return "Ctrl+D"; }
 
 std::error_code WriteToConsole(std::FILE* /*stream*/, std::string_view /*utf8*/) {
     return std::make_error_code(std::errc::not_supported);

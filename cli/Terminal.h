@@ -23,6 +23,12 @@ void PrepareStandardStreams();
 // Whether stream is a Windows console (never elsewhere).
 bool IsConsole(std::FILE* stream);
 
+// Whether a person types what stream reads: a terminal, or a Windows console.
+bool IsTypedAt(std::FILE* stream);
+
+// The keys that end what is typed at such a stream, as its system's convention is.
+std::string_view EndOfTypingKeys();
+
 // Writes UTF-8 text to a console as characters; returns the error.
 std::error_code WriteToConsole(std::FILE* stream, std::string_view utf8);
 

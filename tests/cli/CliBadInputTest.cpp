@@ -103,7 +103,8 @@ TEST(CliBadInput, MalformedUtf8InACoefficientFailsLikeAnyBadToken) {
     SCOPED_TRACE(::testing::PrintToString(result));
     EXPECT_EQ(result.ExitStatus, 1);
     EXPECT_EQ(result.StandardOutput, "");
-    EXPECT_EQ(result.StandardError, "Incorrect input!\n");
+    EXPECT_EQ(result.StandardError,
+              "Incorrect input!\npolinom-cli: line 1, term 2 at column 3: '?' is not an integer\n");
 }
 
 constexpr std::size_t kHugeLineSize = 100'000'000;
@@ -133,7 +134,23 @@ TEST(CliHugeInput, HundredMegabyteTokenIsRefused) {
     SCOPED_TRACE(::testing::PrintToString(result));
     EXPECT_EQ(result.ExitStatus, 1);
     EXPECT_EQ(result.StandardOutput, "");
-    EXPECT_EQ(result.StandardError, "Incorrect input!\n");
+    EXPECT_EQ(result.StandardError, "Incorrect input!\npolinom-cli: line 1, term 1 at column 1: '" +
+                                        std::string(57, '1') +
+                                        "...' is outside the 32-bit range, -2147483648 to 2147483647\n");
+}
+
+// The case a user meets: a long line with one bad coefficient near its end, found by its term
+// number and its column.
+TEST(CliHugeInput, BadTermAtTheEndOfALongLineIsFound) {
+    std::string line;
+    for (int i = 0; i < 199'999; ++i) line += "12,";
+    line += "1O";
+    const TProcessResult result = RunCli({}, line + "\n2\n");
+    SCOPED_TRACE(::testing::PrintToString(result));
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.StandardOutput, "");
+    EXPECT_EQ(result.StandardError,
+              "Incorrect input!\npolinom-cli: line 1, term 200000 at column 599998: '1O' is not an integer\n");
 }
 
 TEST(CliHugeInput, MillionLinesOnStandardInputOnlyFirstTwoCount) {

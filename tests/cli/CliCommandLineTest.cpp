@@ -77,7 +77,18 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorRun{"UnknownLongOption", {"--bogus", "1", "2"}, "polinom-cli: unknown option '--bogus'"},
         UsageErrorRun{"UnknownShortOption", {"-x", "1", "2"}, "polinom-cli: unknown option '-x'"},
         UsageErrorRun{"UnknownOptionBeforeHelp", {"--bogus", "--help"}, "polinom-cli: unknown option '--bogus'"},
-        UsageErrorRun{"NegativeFirstLineWithoutDoubleDash", {"-1,2", "3"}, "polinom-cli: unknown option '-1,2'"},
+        UsageErrorRun{"NegativeFirstLineWithoutDoubleDash",
+                      {"-1,2", "3"},
+                      "polinom-cli: unknown option '-1,2'; a first line that begins with '-' needs '--' before it"},
+        UsageErrorRun{
+            "FlagAfterTheLines", {"1,2", "3,4", "--raw"}, "polinom-cli: '--raw' after the lines: options come first"},
+        UsageErrorRun{
+            "DelimiterAfterTheLines", {"1;2", "-d", ";", "3"}, "polinom-cli: '-d' after the lines: options come first"},
+        UsageErrorRun{"AttachedDelimiterAfterTheLines",
+                      {"1", "2", "--delimiter=;"},
+                      "polinom-cli: '--delimiter=;' after the lines: options come first"},
+        UsageErrorRun{
+            "HelpAfterTheLines", {"1", "--help"}, "polinom-cli: '--help' after the lines: options come first"},
         UsageErrorRun{"ShortDelimiterAttached", {"-d;", "1", "2"}, "polinom-cli: unknown option '-d;'"},
         UsageErrorRun{"FlagWithValue", {"--trace=yes", "1", "2"}, "polinom-cli: option '--trace' takes no value"},
         UsageErrorRun{"LongUnknownOptionOnlyBegins",

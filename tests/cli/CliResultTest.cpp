@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CliRun.h"
@@ -61,8 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                PrintedResult("1", "-2", "-1"),
                ""},
-        CliRun{"OptionAfterTheLinesIsAThirdLine",
-               {"1", "2", "--raw"},
+        CliRun{"DoubleDashAfterALineIsNoLine",
+               {"1,1", "--", "-1,1"},
+               "",
+               PrintedResult("1+1*(x^1)", "-1+1*(x^1)", "+2*(x^1)"),
+               ""},
+        CliRun{"OptionAfterDoubleDashIsAThirdLine",
+               {"--", "1", "2", "--raw"},
                "",
                PrintedResult("1", "2", "3"),
                std::string(kThreeLinesNote) + "\n"}),
@@ -109,17 +115,32 @@ TEST_P(CliGivesNoResult, ExitsOneWithEmptyOutput) {
 
 constexpr const char* kIncorrectInputLine = "Incorrect input!\n";
 
+// The component's message, then polinom-cli's own line about the line it refused.
+std::string IncorrectInputSaying(std::string_view diagnostic) {
+    return kIncorrectInputLine + std::string("polinom-cli: ") + std::string(diagnostic) + "\n";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Failures, CliGivesNoResult,
     ::testing::Values(
-        FailedRun{"SecondLineDoesNotParse", {"1,2,3", "4,x"}, "", kIncorrectInputLine},
-        FailedRun{"FirstLineEndsInDelimiter", {"1,2,", "4"}, "", kIncorrectInputLine},
-        FailedRun{"EmptyFirstLineOnStandardInput", {}, "\n4\n", kIncorrectInputLine},
-        FailedRun{"CarriageReturnInsideLineKept", {}, "1\r2\n3\n", kIncorrectInputLine},
+        FailedRun{"SecondLineDoesNotParse",
+                  {"1,2,3", "4,x"},
+                  "",
+                  IncorrectInputSaying("line 2, term 2 at column 3: 'x' is a hexadecimal prefix with no digits")},
+        FailedRun{"FirstLineEndsInDelimiter",
+                  {"1,2,", "4"},
+                  "",
+                  IncorrectInputSaying("line 1 ends in the delimiter ',' at column 4: a coefficient must follow it")},
+        FailedRun{"EmptyFirstLineOnStandardInput", {}, "\n4\n", IncorrectInputSaying("line 1 is empty")},
+        FailedRun{"CarriageReturnInsideLineKept",
+                  {},
+                  "1\r2\n3\n",
+                  IncorrectInputSaying("line 1, term 1 at column 1: '1\\r2' is not an integer")},
         FailedRun{"LinesSplitByTheRefusedDelimiter",
                   {"-d", "x", "1x2", "3"},
                   "",
-                  std::string(kDelimiterMessageLine) + kIncorrectInputLine},
+                  std::string(kDelimiterMessageLine) +
+                      IncorrectInputSaying("line 1, term 1 at column 1: '1x2' is not an integer")},
         FailedRun{"OneLine", {"1,2,3"}, "", "polinom-cli: two polynomial lines are needed, 1 given\n"},
         FailedRun{"OneLineOnStandardInput", {}, "1,2,3\n", "polinom-cli: two polynomial lines are needed, 1 given\n"},
         FailedRun{"EmptyStandardInput", {}, "", "polinom-cli: two polynomial lines are needed, 0 given\n"}),
@@ -171,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   Joined(ConstructionMessages(),
                          {"SetPolinoms", "Addition", "1,2,3\\r\\n4,x\\r\\n", "", "", "Incorrect input!"}),
-                  ""},
+                  "polinom-cli: line 2, term 2 at column 3: 'x' is a hexadecimal prefix with no digits\n"},
         TracedRun{"OneLineStopsAfterTraceThenDiagnostic",
                   {"--trace", "7"},
                   1,
