@@ -6,6 +6,11 @@
 # through sudo.
 #
 #   install-deps.sh [--build | --windows | PACKAGE...]
+#
+# The package lock: on a freshly booted machine the automatic updates hold it for minutes. The
+# script waits for it, up to POLINOM_PACKAGE_LOCK_TIMEOUT seconds (default 600), saying what holds
+# it, and stops with one sentence if it is still taken then. POLINOM_PACKAGE_LOCKS (paths apart by
+# ":") and APT_GET (the command run as apt-get) let a test stand in for the real lock and apt-get.
 set -euo pipefail
 
 # CMake finds GoogleTest and Google Benchmark even when only the programs are built.
@@ -25,7 +30,7 @@ test_packages=(
   python3 time
   dbus at-spi2-core python3-pyatspi
   orca speech-dispatcher libglib2.0-bin dconf-gsettings-backend
-  dpkg-dev file desktop-file-utils appstream mandoc lintian
+  dpkg-dev file desktop-file-utils appstream mandoc man-db groff-base lintian
   wine64 wine
 )
 
@@ -46,9 +51,43 @@ for package in "${packages[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
+lock_timeout=${POLINOM_PACKAGE_LOCK_TIMEOUT:-600}
+IFS=: read -r -a locks <<<"${POLINOM_PACKAGE_LOCKS:-/var/lib/dpkg/lock-frontend:/var/lib/dpkg/lock:/var/lib/apt/lists/lock}"
+read -r -a apt_get <<<"${APT_GET:-apt-get}"
+
+# "COMMAND (process PID) holds PATH" for the first of the locks that a process holds, or nothing.
+# apt and dpkg take them with fcntl(), which only lslocks (util-linux, on every Debian) can see.
+lock_holder() {
+  local path command pid lock
+  while read -r path command pid; do
+    for lock in "${locks[@]}"; do
+      [[ $path == "$lock" ]] && { echo "$command (process $pid) holds $path"; return; }
+    done
+  done < <(lslocks --noheadings --raw --output PATH,COMMAND,PID 2>/dev/null)
+}
+
+wait_for_package_lock() {
+  local holder waited=0
+  holder=$(lock_holder)
+  [[ -z $holder ]] && return 0
+  echo "Waiting up to $lock_timeout s for the package lock: $holder (on a new machine, most likely the automatic updates)."
+  while [[ -n $holder && $waited -lt $lock_timeout ]]; do
+    sleep 1
+    waited=$((waited + 1))
+    holder=$(lock_holder)
+  done
+  if [[ -n $holder ]]; then
+    echo "install-deps.sh: the package lock is still taken after $lock_timeout s ($holder); run this again when it has finished." >&2
+    exit 1
+  fi
+}
+
 echo "Installing: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+wait_for_package_lock
+# Should the lock be taken again between the look and apt-get, apt-get waits for it as long.
+apt_options=(-o "DPkg::Lock::Timeout=$lock_timeout")
+"${sudo[@]}" "${apt_get[@]}" "${apt_options[@]}" update -qq
+"${sudo[@]}" "${apt_get[@]}" "${apt_options[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -38,6 +38,11 @@ expect "the four delimiters after --delimiter" "$delimiters" polinom-cli --delim
 expect "the four delimiters after --delimiter=" "$delimiters" polinom-cli --delimiter = ''
 expect "a delimiter begun" "," polinom-cli --trace -d ,
 expect "nothing for a polynomial line" "" polinom-cli 1,2,3 ''
+expect "no option after a line" "" polinom-cli 1,2,3 --r
+expect "no option after a line given after options" "" polinom-cli --trace -d ';' '1;2' --r
+expect "no option after --" "" polinom-cli -- --r
+expect "an option after options" "--raw" polinom-cli --trace -d ';' --r
+expect "an option after --delimiter=" "--raw" polinom-cli --delimiter = ';' --r
 
 help_options=$("$root"/usr/bin/polinom-cli --help | option_names)
 offered_options=$(completions polinom-cli - | LC_ALL=C sort)

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# scripts/install-deps.sh and the package lock, on a lock file of the test's own held as apt holds
+# its own (fcntl), with a stand-in for apt-get that records what it is asked: the machine's lock
+# and apt are never touched.
+#
+#   package_lock_test.sh INSTALL_DEPS_SCRIPT
+set -euo pipefail
+script=$1
+work=$(mktemp -d)
+holder_pid=
+cleanup() {
+  [[ -n $holder_pid ]] && kill "$holder_pid" 2>/dev/null && wait "$holder_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+lock=$work/lock-frontend
+: >"$lock"
+printf '#!/bin/sh\necho "$*" >>"%s/apt-get.log"\n' "$work" >"$work/apt-get"
+chmod +x "$work/apt-get"
+missing_package=polinom-package-that-is-never-installed
+failures=0
+
+# Holds the lock for the given seconds, and returns once it is held.
+hold_lock() {
+  rm -f "$work/held"
+  python3 -c 'import fcntl, sys, time
+lock = open(sys.argv[1], "w")
+fcntl.lockf(lock, fcntl.LOCK_EX)
+open(sys.argv[2], "w").close()
+time.sleep(float(sys.argv[3]))' "$lock" "$work/held" "$1" &
+  holder_pid=$!
+  for _ in $(seq 100); do [[ -e $work/held ]] && return; sleep 0.1; done
+  echo "FAIL: the lock was not taken within 10 s"
+  exit 1
+}
+
+run_script() {
+  rm -f "$work/apt-get.log"
+  set +e
+  POLINOM_PACKAGE_LOCKS=$lock POLINOM_PACKAGE_LOCK_TIMEOUT=$1 APT_GET=$work/apt-get \
+    bash "$script" "$missing_package" >"$work/out" 2>"$work/err"
+  status=$?
+  set -e
+  apt_calls=$(cat "$work/apt-get.log" 2>/dev/null || true)
+}
+
+expect() {
+  local what=$1 expected=$2 actual=$3
+  if [[ $actual != "$expected" ]]; then
+    failures=$((failures + 1))
+    printf 'FAIL: %s\n--- expected:\n%s\n--- actual:\n%s\n' "$what" "$expected" "$actual"
+  else
+    echo "ok: $what"
+  fi
+}
+
+installing="Installing: $missing_package"
+apt_runs=$'-o DPkg::Lock::Timeout=TIMEOUT update -qq\n-o DPkg::Lock::Timeout=TIMEOUT install -y -qq --no-install-recommends '$missing_package
+
+# No one holds the lock: apt-get runs at once, told to wait as long should the lock be taken meanwhile.
+run_script 5
+expect "free lock: status" 0 "$status"
+expect "free lock: what is said" "$installing" "$(cat "$work/out")"
+expect "free lock: apt-get" "${apt_runs//TIMEOUT/5}" "$apt_calls"
+
+# Held for a second: the script says what it waits for, then goes on.
+hold_lock 1
+run_script 20
+holds="python3 (process $holder_pid) holds $lock"
+expect "lock let go in time: status" 0 "$status"
+expect "lock let go in time: what is said" "$installing
+Waiting up to 20 s for the package lock: $holds (on a new machine, most likely the automatic updates)." \
+  "$(cat "$work/out")"
+expect "lock let go in time: apt-get" "${apt_runs//TIMEOUT/20}" "$apt_calls"
+wait "$holder_pid" || true
+
+# Held past the time allowed: one sentence on standard error, and apt-get never runs.
+hold_lock 30
+run_script 1
+holds="python3 (process $holder_pid) holds $lock"
+expect "lock kept: status" 1 "$status"
+expect "lock kept: the sentence" \
+  "install-deps.sh: the package lock is still taken after 1 s ($holds); run this again when it has finished." \
+  "$(cat "$work/err")"
+expect "lock kept: apt-get" "" "$apt_calls"
+
+[[ $failures -eq 0 ]]
