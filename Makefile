@@ -87,14 +87,17 @@ test-tsan: deps
 	cmake --build $(TSAN_BUILD_DIR) -j$(JOBS) --target $(TSAN_TARGETS)
 	cd $(TSAN_BUILD_DIR) && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j$(JOBS) -L 'unit|cli' -LE nosanitize
 
+# A toolchain file counts only when its folder is first configured: given again, CMake reads nothing
+# of it and warns that it was not used. $(call windows_toolchain,FOLDER,TARGET)
+windows_toolchain = $(if $(wildcard $(1)/CMakeCache.txt),,-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/$(2)-w64-mingw32.cmake)
+
 # Both programs for Windows, x86_64 and x86, statically linked: $(WINDOWS_BUILD_DIR)/TARGET/bin/.
 windows:
 	@bash scripts/install-deps.sh --windows
-	@for target in $(WINDOWS_TARGETS); do \
-	  cmake -S . -B $(WINDOWS_BUILD_DIR)/$$target -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/$$target-w64-mingw32.cmake \
+	@$(foreach target,$(WINDOWS_TARGETS), \
+	  cmake -S . -B $(WINDOWS_BUILD_DIR)/$(target) $(call windows_toolchain,$(WINDOWS_BUILD_DIR)/$(target),$(target)) \
 	    -DCMAKE_BUILD_TYPE=Release -DPOLINOM_TESTS=OFF -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS) && \
-	  cmake --build $(WINDOWS_BUILD_DIR)/$$target -j$(JOBS) --target polinom polinom-cli || exit 1; \
-	done
+	  cmake --build $(WINDOWS_BUILD_DIR)/$(target) -j$(JOBS) --target polinom polinom-cli && ) true
 
 # A zip for each target and an installer for x86_64: $(WINDOWS_BUILD_DIR)/package/.
 windows-package: windows
@@ -110,10 +113,10 @@ windows-package: windows
 # Lightly optimised: these builds are for the tests, and compile in half the time.
 WINDOWS_TEST_FLAGS := -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DPOLINOM_WERROR=$(WERROR)
 test-windows: deps
-	cmake -S . -B $(WINDOWS_BUILD_DIR)/x86_64-test -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
+	cmake -S . -B $(WINDOWS_BUILD_DIR)/x86_64-test $(call windows_toolchain,$(WINDOWS_BUILD_DIR)/x86_64-test,x86_64) \
 	  $(WINDOWS_TEST_FLAGS) -DPOLINOM_LINUX_CLI=$(abspath $(TEST_BUILD_DIR))/bin/polinom-cli $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD_DIR)/x86_64-test -j$(JOBS)
-	cmake -S . -B $(WINDOWS_BUILD_DIR)/i686-test -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/i686-w64-mingw32.cmake \
+	cmake -S . -B $(WINDOWS_BUILD_DIR)/i686-test $(call windows_toolchain,$(WINDOWS_BUILD_DIR)/i686-test,i686) \
 	  $(WINDOWS_TEST_FLAGS) -DPOLINOM_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD_DIR)/i686-test -j$(JOBS) --target polinom polinom-cli
 	bash scripts/wine.sh $(WINDOWS_BUILD_DIR)/wine-prefix \
@@ -132,8 +135,12 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD_DIR) -j$(JOBS)
 	bash fuzz/run-all.sh $(FUZZ_BUILD_DIR) $(SECONDS)
 
-lint: deps build
-	bash scripts/lint.sh $(BUILD_DIR)
+# The static checks read the compile commands that configuring writes, and need no build: they use
+# make test's folder when it is configured, else configure BUILD_DIR (seconds) and build nothing.
+LINT_BUILD_DIR = $(if $(wildcard $(TEST_BUILD_DIR)/compile_commands.json),$(TEST_BUILD_DIR),$(BUILD_DIR))
+lint: deps
+	@[ -f $(TEST_BUILD_DIR)/compile_commands.json ] || $(MAKE) --no-print-directory configure
+	bash scripts/lint.sh $(LINT_BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(ASAN_BUILD_DIR) $(TSAN_BUILD_DIR) $(BENCH_BUILD_DIR) $(FUZZ_BUILD_DIR)

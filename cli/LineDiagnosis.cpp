@@ -65,78 +65,80 @@ bool IsMostNegativeMagnitude(std::string_view digits) {
     return digits == "2147483648";
 }
 
+bool IsSign(char c) { return c == '+' || c == '-'; }
+
+// Where the digits of a number begin that begins at position: after "$", "x", "X", "0x" or
+// "0X" for a hexadecimal one.
+std::size_t DigitsStart(std::string_view text, std::size_t position, bool& hexadecimal) {
+    const std::string_view rest = text.substr(position);
+    hexadecimal = rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X');
+    if (hexadecimal) return position + 1;
+    hexadecimal = rest.starts_with("0x") || rest.starts_with("0X");
+    return hexadecimal ? position + 2 : position;
+}
+
+std::size_t DigitsEnd(std::string_view text, std::size_t position, bool hexadecimal) {
+    const auto is_digit = hexadecimal ? IsHexadecimalDigit : IsDecimalDigit;
+    while (position < text.size() && is_digit(text[position])) ++position;
+    return position;
+}
+
 // Why StrToInt refuses text, found by following its rules in their order: blanks, one sign, a
 // hexadecimal prefix, digits, and the end (a NUL ends the text too). negative says whether the
 // tokenizer dropped a minus in front.
 std::string WhyNotAnInteger(std::string_view text, bool negative) {
-    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
-    std::size_t position = 0;
-    while (position < text.size() && text[position] == ' ') ++position;
-    if (position == text.size())
-        return position > 0 && !negative ? "holds only blanks" : "is a lone sign with no digits";
-    const bool signed_text = text[position] == '+' || text[position] == '-';
+    text = text.substr(0, text.find('\0'));
+    std::size_t position = text.find_first_not_of(' ');
+    if (position == std::string_view::npos) {
+        return !text.empty() && !negative ? "holds only blanks" : "is a lone sign with no digits";
+    }
+    const bool signed_text = IsSign(text[position]);
     if (signed_text && ++position == text.size()) return "is a lone sign with no digits";
 
     bool hexadecimal = false;
-    if (text[position] == '$' || text[position] == 'x' || text[position] == 'X') {
-        hexadecimal = true;
-        position += 1;
-    } else if (text.substr(position, 2) == "0x" || text.substr(position, 2) == "0X") {
-        hexadecimal = true;
-        position += 2;
+    const std::size_t digits_start = DigitsStart(text, position, hexadecimal);
+    position = DigitsEnd(text, digits_start, hexadecimal);
+    if (position == digits_start) return hexadecimal ? "is a hexadecimal prefix with no digits" : "is not an integer";
+    if (position < text.size()) return text[position] == ' ' ? "has a blank after its number" : "is not an integer";
+
+    std::string reason = "is outside the 32-bit range, -2147483648 to 2147483647";
+    if (negative && !signed_text && !hexadecimal && IsMostNegativeMagnitude(text.substr(digits_start))) {
+        reason += " (a minus is dropped before the number is read: write the most negative value as '--2147483648')";
     }
-    const std::size_t digits_start = position;
-    while (position < text.size() &&
-           (hexadecimal ? IsHexadecimalDigit(text[position]) : IsDecimalDigit(text[position])))
-        ++position;
-    if (position == digits_start) {
-        return hexadecimal ? "is a hexadecimal prefix with no digits" : "is not an integer";
-    }
-    if (position == text.size()) {
-        std::string reason = "is outside the 32-bit range, -2147483648 to 2147483647";
-        if (negative && !signed_text && !hexadecimal && IsMostNegativeMagnitude(text.substr(digits_start))) {
-            reason +=
-                " (a minus is dropped before the number is read: write the most negative value as '--2147483648')";
-        }
-        return reason;
-    }
-    return text[position] == ' ' ? "has a blank after its number" : "is not an integer";
+    return reason;
 }
 
-// The first token of line, from the first, that StrToInt refuses.
-std::optional<TToken> FirstRefusedToken(std::string_view line, char delimiter, std::size_t& term) {
-    TToken token;
-    std::size_t position = 0;
-    term = 0;
-    // At least one token is read, as the component reads one from an empty line.
-    do {
-        ReadToken(line, delimiter, position, token);
-        ++term;
-        std::int32_t value = 0;
-        if (!TryStrToInt(token.Text, value)) return token;
-    } while (position < line.size());
-    return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<std::string> DiagnoseLine(std::string_view line, char delimiter, int line_number) {
-    std::size_t term = 0;
-    const std::optional<TToken> refused = FirstRefusedToken(line, delimiter, term);
-    if (!refused) return std::nullopt;
-
+// The diagnostic for token, the term-th of line, which StrToInt refused.
+std::string DescribeRefusal(std::string_view line, char delimiter, int line_number, std::size_t term,
+                            const TToken& token) {
     const std::string line_name = "line " + std::to_string(line_number);
     if (line.empty()) return line_name + " is empty";
-    if (refused->Start == line.size()) {
+    if (token.Start == line.size()) {
         // Nothing was left after the delimiters the tokenizer skipped.
         if (term == 1) return line_name + " holds only delimiters, no coefficient";
         const std::size_t last_delimiter = line.find_last_of(delimiter);
         return line_name + " ends in the delimiter " + QuotedCharacter(delimiter) + " at column " +
                std::to_string(last_delimiter + 1) + ": a coefficient must follow it";
     }
-    return line_name + ", term " + std::to_string(term) + " at column " + std::to_string(refused->Start + 1) + ": " +
-           QuotedAsTyped(line.substr(refused->Start, refused->End - refused->Start)) + " " +
-           WhyNotAnInteger(refused->Text, refused->Negative);
+    return line_name + ", term " + std::to_string(term) + " at column " + std::to_string(token.Start + 1) + ": " +
+           QuotedAsTyped(line.substr(token.Start, token.End - token.Start)) + " " +
+           WhyNotAnInteger(token.Text, token.Negative);
+}
+
+}  // namespace
+
+std::optional<std::string> DiagnoseLine(std::string_view line, char delimiter, int line_number) {
+    TToken token;
+    std::size_t position = 0;
+    std::size_t term = 0;
+    // At least one token is read, as the component reads one from an empty line.
+    do {
+        ReadToken(line, delimiter, position, token);
+        ++term;
+        std::int32_t value = 0;
+        if (!TryStrToInt(token.Text, value)) return DescribeRefusal(line, delimiter, line_number, term, token);
+    } while (position < line.size());
+    return std::nullopt;
 }
 
 }  // namespace polinom::cli

@@ -38,6 +38,8 @@ TMessageBox::TMessageBox(const AnsiString& text, QWidget* parent)
     : QDialog(parent), FMessage(text), FView(new TMemoView(this)) {
     setObjectName(QStringLiteral("TMessageBox"));
     InstallWindowAccessibility();
+    // A modal box is a dialog to the window manager: a title and a close button, no minimise or
+    // maximise (on X11 the box's type, its modal state and its Motif hints say so).
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Polinom"));
     setModal(true);

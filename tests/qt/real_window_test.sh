@@ -85,11 +85,29 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/../lsan.s
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
+# What the window manager is told of a box: a modal dialog, transient for the program's window,
+# whose Motif hints offer neither minimise nor maximise (functions 0x8 and 0x10, decorations 0x20
+# and 0x40), and which it may not maximise. (openbox lets no client take away a dialog's minimise
+# and so still offers that one.)
+box_is_a_dialog() {
+    local properties motif functions decorations
+    properties=$(xprop -id "$1" _NET_WM_WINDOW_TYPE _NET_WM_STATE WM_TRANSIENT_FOR _MOTIF_WM_HINTS _NET_WM_ALLOWED_ACTIONS)
+    [[ $properties == *"_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG"* ]] || fail "box $2 is no dialog: $properties"
+    [[ $properties == *"_NET_WM_STATE(ATOM) = "*_NET_WM_STATE_MODAL* ]] || fail "box $2 is not modal: $properties"
+    [[ $properties == *"WM_TRANSIENT_FOR(WINDOW): window id # "* ]] || fail "box $2 belongs to no window: $properties"
+    motif=$(grep -o '_MOTIF_WM_HINTS) = .*' <<<"$properties") || fail "box $2 has no Motif hints: $properties"
+    IFS=', ' read -r _ _ _ functions decorations _ <<<"$motif"
+    (((functions & 0x19) == 0 && (decorations & 0x61) == 0)) ||
+        fail "box $2 offers minimise or maximise in its Motif hints: $motif"
+    [[ $properties != *_NET_WM_ACTION_MAXIMIZE* ]] || fail "the window manager may maximise box $2: $properties"
+}
+
 seen=''
 for box in 1 2 3 4 5; do
     new_window=''
     wait_until 15 find_new_window "$box_title" "$seen" || fail "message box $box did not appear"
     seen+=" $new_window"
+    ((box > 1)) || box_is_a_dialog "$new_window" "$box"
     # The first box opens as the accessibility bridge starts, the second once it runs.
     case $box in
         1) atspi box Constustor || fail "a screen reader does not read the first box as \"Constustor\"" ;;
@@ -133,4 +151,4 @@ status=0
 wait "$program_pid" || status=$?
 program_pid=''
 ((status == 0)) || fail "the program ended with status $status"
-echo "PASS: five boxes, Form1 ${WIDTH}x${HEIGHT}, read through AT-SPI, closed with status 0; screenshot $screenshot_dir/polinom-real-window.png"
+echo "PASS: five boxes, the first a modal dialog without minimise or maximise hints, Form1 ${WIDTH}x${HEIGHT}, read through AT-SPI, closed with status 0; screenshot $screenshot_dir/polinom-real-window.png"
