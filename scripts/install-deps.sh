@@ -64,6 +64,7 @@ lock_holder() {
       [[ $path == "$lock" ]] && { echo "$command (process $pid) holds $path"; return; }
     done
   done < <(lslocks --noheadings --raw --output PATH,COMMAND,PID 2>/dev/null)
+  return 0
 }
 
 wait_for_package_lock() {

@@ -7,9 +7,11 @@
 set -euo pipefail
 script=$1
 work=$(mktemp -d)
-holder_pid=
+holder_pid= other_pid=
 cleanup() {
-  [[ -n $holder_pid ]] && kill "$holder_pid" 2>/dev/null && wait "$holder_pid" 2>/dev/null
+  set +e
+  local pid
+  for pid in $holder_pid $other_pid; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -21,19 +23,27 @@ chmod +x "$work/apt-get"
 missing_package=polinom-package-that-is-never-installed
 failures=0
 
-# Holds the lock for the given seconds, and returns once it is held.
-hold_lock() {
+# hold LOCK SECONDS: holds LOCK for SECONDS, and returns once it is held; sets held_by.
+hold() {
   rm -f "$work/held"
   python3 -c 'import fcntl, sys, time
 lock = open(sys.argv[1], "w")
 fcntl.lockf(lock, fcntl.LOCK_EX)
 open(sys.argv[2], "w").close()
-time.sleep(float(sys.argv[3]))' "$lock" "$work/held" "$1" &
-  holder_pid=$!
+time.sleep(float(sys.argv[3]))' "$1" "$work/held" "$2" &
+  held_by=$!
   for _ in $(seq 100); do [[ -e $work/held ]] && return; sleep 0.1; done
-  echo "FAIL: the lock was not taken within 10 s"
+  echo "FAIL: $1 was not locked within 10 s"
   exit 1
 }
+hold_lock() {
+  hold "$lock" "$1"
+  holder_pid=$held_by
+}
+
+# Another file's lock, held throughout, is none of the script's business.
+hold "$work/another-lock" 60
+other_pid=$held_by
 
 run_script() {
   rm -f "$work/apt-get.log"
@@ -49,7 +59,8 @@ expect() {
   local what=$1 expected=$2 actual=$3
   if [[ $actual != "$expected" ]]; then
     failures=$((failures + 1))
-    printf 'FAIL: %s\n--- expected:\n%s\n--- actual:\n%s\n' "$what" "$expected" "$actual"
+    printf 'FAIL: %s\n--- expected:\n%s\n--- actual:\n%s\n--- the script wrote on standard error:\n%s\n' \
+      "$what" "$expected" "$actual" "$(cat "$work/err")"
   else
     echo "ok: $what"
   fi
