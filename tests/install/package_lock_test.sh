@@ -7,7 +7,7 @@
 set -euo pipefail
 script=$1
 work=$(mktemp -d)
-holder_pid= other_pid=
+holder_pid='' other_pid=''
 cleanup() {
   set +e
   local pid
