@@ -11,6 +11,8 @@
 #include "cli/InputLines.h"
 #include "platform/CodePage1251.h"
 #include "platform/StringList.h"
+#include "system/HugePages.h"
+#include "tests/support/HugePageAdvice.h"
 #include "tests/support/SameText.h"
 
 namespace polinom::testing {
@@ -97,6 +99,18 @@ TEST(Cp1251LineCollector, LongLinesWhateverTheExpectedSize) {
         EXPECT_EQ(list.Line(1), "1,2");
         EXPECT_SAME_TEXT(list.Line(2), converted);
     }
+}
+
+// A long line takes its room at once, advised for huge pages before the rest of it is read in.
+TEST(Cp1251LineCollector, LongLinesRoomIsAdvised) {
+    if (const std::string reason = test_support::WhyNoHugePages(); !reason.empty()) GTEST_SKIP() << reason;
+    const std::string input = std::string(3 * kLeastHugePageBuffer, '5') + "\n";
+    TInputStream stream(input);
+    TStringList list;
+    TCp1251LineCollector collector(list, input.size());
+    EXPECT_FALSE(cli::ReadInputLines(stream.Get(), collector));
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_TRUE(test_support::EveryHugePageAdvised(list.Line(0).data(), list.Line(0).size()));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "EachTwoHalvesWay.h"
 #include "component/ParseCoefficients.h"
 #include "platform/SysUtils.h"
+#include "system/HugePages.h"
+#include "tests/support/HugePageAdvice.h"
 #include "tests/support/RowName.h"
 
 namespace polinom {
@@ -187,6 +189,19 @@ TEST_F(ParseCoefficientPairTest, EitherFailingLineRaisesItsError) {
         EXPECT_EQ(ErrorOf(good, second_bad), "'2y' is not a valid integer value");
         EXPECT_EQ(ErrorOf(first_bad, second_bad), "'1x' is not a valid integer value");
         EXPECT_EQ(ErrorOf("1x", "2y"), "'1x' is not a valid integer value");
+    });
+}
+
+// The coefficients of a long line are stored in a buffer advised for huge pages before the first is
+// stored.
+TEST_F(ParseCoefficientPairTest, LongLinesCoefficientsAreAdvised) {
+    if (const std::string reason = test_support::WhyNoHugePages(); !reason.empty()) GTEST_SKIP() << reason;
+    const std::size_t count = 2 * kLeastHugePageBuffer / sizeof(std::int32_t);
+    const std::string line = LongLine(7, count);
+    EachTwoHalvesWay([&line] {
+        const auto [first, second] = ParseCoefficientPair(line, line, ',');
+        EXPECT_TRUE(test_support::EveryHugePageAdvised(first.data(), first.size() * sizeof(std::int32_t)));
+        EXPECT_TRUE(test_support::EveryHugePageAdvised(second.data(), second.size() * sizeof(std::int32_t)));
     });
 }
 
