@@ -40,7 +40,7 @@ void AdviseHugePages(const void* begin, std::size_t size) {
 #endif
 }
 
-TNoHugePages::TNoHugePages() { ++huge_pages_refused; }
-TNoHugePages::~TNoHugePages() { --huge_pages_refused; }
+TNoHugePages::TNoHugePages() noexcept { ++huge_pages_refused; }
+TNoHugePages::~TNoHugePages() noexcept { --huge_pages_refused; }
 
 }  // namespace polinom

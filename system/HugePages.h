@@ -40,8 +40,8 @@ bool HugePagesWanted();
 // where the system has no huge pages, so the buffers get ordinary pages.
 class TNoHugePages {
 public:
-    TNoHugePages();
-    ~TNoHugePages();
+    TNoHugePages() noexcept;
+    ~TNoHugePages() noexcept;
     TNoHugePages(const TNoHugePages&) = delete;
     TNoHugePages& operator=(const TNoHugePages&) = delete;
 };
