@@ -101,16 +101,19 @@ TEST(Cp1251LineCollector, LongLinesWhateverTheExpectedSize) {
     }
 }
 
-// A long line takes its room at once, advised for huge pages before the rest of it is read in.
+// A long line takes its room at once, advised for huge pages before the rest of it is read in. What
+// the line held while short, well under a megabyte, was written before and keeps its small pages.
 TEST(Cp1251LineCollector, LongLinesRoomIsAdvised) {
     if (const std::string reason = test_support::WhyNoHugePages(); !reason.empty()) GTEST_SKIP() << reason;
+    constexpr std::size_t kWrittenWhileShort = std::size_t{1} << 20;
     const std::string input = std::string(3 * kLeastHugePageBuffer, '5') + "\n";
     TInputStream stream(input);
     TStringList list;
     TCp1251LineCollector collector(list, input.size());
     EXPECT_FALSE(cli::ReadInputLines(stream.Get(), collector));
     ASSERT_EQ(list.Count(), 1);
-    EXPECT_TRUE(test_support::EveryHugePageAdvised(list.Line(0).data(), list.Line(0).size()));
+    const std::string_view line = list.Line(0);
+    EXPECT_TRUE(test_support::EveryHugePageAdvised(line.data() + kWrittenWhileShort, line.size() - kWrittenWhileShort));
 }
 
 }  // namespace

@@ -18,11 +18,16 @@ namespace polinom::test_support {
 // Why this system cannot show the advice taking effect, or empty when it can: transparent huge
 // pages are there and not switched off.
 inline std::string WhyNoHugePages() {
+#if !defined(__linux__)
+    // Nor is it asked for: large pages on Windows need a privilege that ordinary users lack.
+    return "huge pages are asked for on Linux only";
+#else
     std::ifstream mode_file("/sys/kernel/mm/transparent_hugepage/enabled");
     std::string mode;
     if (!std::getline(mode_file, mode)) return "this kernel has no transparent huge pages";
     if (mode.find("[never]") != std::string::npos) return "transparent huge pages are switched off (\"never\")";
     return {};
+#endif
 }
 
 // For each whole huge page within [begin, begin + size), in order: whether the mapping holding
