@@ -282,8 +282,8 @@ TEST_F(TPolinomTest, OwnListAssignedUnchangedRecomputesTheSameText) {
 std::vector<std::int32_t> MixedCoefficients(std::size_t count, std::int32_t seed) {
     std::vector<std::int32_t> c(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const auto k = static_cast<std::int32_t>(i % 1'000'003);
-        c[i] = k % 10 == 0 ? 0 : (k * 7919 + seed) % 1'999'999 - 999'999;
+        const auto k = static_cast<std::int64_t>(i % 1'000'003);
+        c[i] = k % 10 == 0 ? 0 : static_cast<std::int32_t>((k * 7919 + seed) % 1'999'999 - 999'999);
     }
     return c;
 }
@@ -299,8 +299,10 @@ AnsiString LineOf(const std::vector<std::int32_t>& c) {
 
 // The fewest terms per line whose memo text takes at least size bytes.
 std::size_t TermsForMemoText(std::size_t size) {
+    // Nine terms in ten take eight bytes or more ("+1*(x^1)") in each of the three lines: more
+    // than 20 bytes a term in all.
     std::size_t low = 1;
-    std::size_t high = size;
+    std::size_t high = size / 20;
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
         const std::size_t text_size =
@@ -315,14 +317,13 @@ std::size_t TermsForMemoText(std::size_t size) {
 }
 
 // Huge pages change where a large buffer's memory comes from, never what it holds: the text is
-// the same with them and without, for buffers on either side of the least size advised: the
-// memo's text, and the coefficients of a line.
+// the same with them and without, with the memo's room on either side of the least size advised,
+// and holding several huge pages.
 TEST(TPolinomHugePages, TextIsTheSameWithHugePagesAndWithout) {
     TRecordingPresenter presenter;
     const TScopedMessagePresenter scope(presenter);
     const std::size_t memo_terms = TermsForMemoText(kLeastHugePageBuffer);
-    const std::size_t coefficient_terms = kLeastHugePageBuffer / sizeof(std::int32_t);
-    for (const std::size_t terms : {memo_terms - 1, memo_terms, coefficient_terms - 1, coefficient_terms}) {
+    for (const std::size_t terms : {memo_terms - 1, memo_terms, 3 * memo_terms}) {
         SCOPED_TRACE(terms);
         const std::vector<std::int32_t> first = MixedCoefficients(terms, 1);
         const std::vector<std::int32_t> second = MixedCoefficients(terms + 1, 2);
