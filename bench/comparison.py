@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """comparison.py INPUT_BYTES MEMO_BYTES CLI OFF PIPE GP NUMPY [BEFORE] -- the whole-process table.
 
-Each of CLI ... BEFORE is one tool's rounds from whole_process.py, "WALL PEAK_KIB;" after another:
+Each of CLI ... BEFORE is one tool's rounds from whole_process.py, "WALL PEAK_KIB CPU;" after another:
 polinom-cli, polinom-cli with huge pages refused, its output alone moved through a pipe, PARI/GP,
 numpy, and optionally an earlier build of polinom-cli. Prints the table and the targets, each met
 or missed.
@@ -26,15 +26,17 @@ def rounds(argument):
 def main(input_bytes, memo_bytes, figures):
     runs = [rounds(argument) for argument in figures]
     rows = [(name, r) for name, r in zip(NAMES, runs) if r]
-    wall = [statistics.median(w for w, _ in r) for _, r in rows]
-    peak = [statistics.median(p for _, p in r) / 1024 for _, r in rows]
+    wall = [statistics.median(w for w, _, _ in r) for _, r in rows]
+    peak = [statistics.median(p for _, p, _ in r) / 1024 for _, r in rows]
+    cpu = [statistics.median(c for _, _, c in r) for _, r in rows]
     cli, off, pipe, gp, numpy = wall[:5]
     print()
-    print("| tool | wall (s), median | wall, each round | peak RSS (MiB), median | polinom-cli is faster by |")
-    print("| --- | ---: | --- | ---: | ---: |")
-    for (name, r), w, p in zip(rows, wall, peak):
+    print("| tool | wall (s), median | wall, each round | processor (s), median | peak RSS (MiB), median "
+          "| polinom-cli is faster by |")
+    print("| --- | ---: | --- | ---: | ---: | ---: |")
+    for (name, r), w, p, c in zip(rows, wall, peak, cpu):
         faster = f"{w / cli:.1f} x" if name not in (NAMES[0], NAMES[2]) else ""
-        print(f"| {name} | {w:.3f} | {' / '.join(f'{x:.3f}' for x, _ in r)} | {p:.1f} | {faster} |")
+        print(f"| {name} | {w:.3f} | {' / '.join(f'{x:.3f}' for x, _, _ in r)} | {c:.3f} | {p:.1f} | {faster} |")
     print()
     budget = 1.3 * (input_bytes + memo_bytes) / 2**20
     verdicts = [
@@ -48,8 +50,8 @@ def main(input_bytes, memo_bytes, figures):
     ]
     for text, met in verdicts:
         print(f"- {'met' if met else 'MISSED'}: polinom-cli {text}")
-    print(f"- huge pages: with them {cli:.3f} s, refused {off:.3f} s ({off / cli:.2f} x); "
-          f"peak {peak[0]:.1f} MiB against {peak[1]:.1f} MiB")
+    print(f"- huge pages: with them {cli:.3f} s, refused {off:.3f} s ({off / cli:.2f} x); processor time "
+          f"{cpu[0]:.3f} s against {cpu[1]:.3f} s ({cpu[1] / cpu[0]:.2f} x); peak {peak[0]:.1f} MiB against {peak[1]:.1f} MiB")
 
 
 if __name__ == "__main__":

@@ -69,7 +69,7 @@ cat "$data/a.txt" "$data/b.txt" >"$data/both.txt"
 "$cli" <"$data/both.txt" >"$data/out.txt"
 
 # One run: standard output to a pipe that reads and drops it, as the peers were measured; prints
-# "WALL_SECONDS PEAK_KIB".
+# "WALL_SECONDS PEAK_KIB CPU_SECONDS".
 measure() {
   python3 "$root/bench/whole_process.py" "$@"
 }
