@@ -16,6 +16,7 @@
 #include "ExpectedText.h"
 #include "component/UPolinom.h"
 #include "platform/StringList.h"
+#include "system/HugePages.h"
 #include "tests/support/ReferenceText.h"
 
 namespace polinom::bench {
@@ -109,6 +110,12 @@ void FirstRecompute(benchmark::State& state) {
     ReportCoefficients(state, count, polinom->Text().size());
 }
 
+// The same where the system gives no huge pages: every buffer comes in small pages.
+void FirstRecomputeHugePagesRefused(benchmark::State& state) {
+    const TNoHugePages refused;
+    FirstRecompute(state);
+}
+
 // The numbers of a comma-separated line, into storage that already has room for them.
 void ReadNumbers(std::string_view line, TCoefficients& values) {
     values.clear();
@@ -177,6 +184,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(Recompute)->Apply(Sizes);
 BENCHMARK(Floor)->Apply(Sizes);
 BENCHMARK(FirstRecompute)->Apply(Sizes);
+BENCHMARK(FirstRecomputeHugePagesRefused)->Apply(Sizes);
 
 }  // namespace
 }  // namespace polinom::bench

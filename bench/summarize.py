@@ -4,7 +4,8 @@
 Each RESULT.json is what a benchmark program wrote with --benchmark_out (repetitions with
 aggregates). Prints one table per program, and for the recompute program its two targets: the
 recompute (assignment after assignment to one component) within 1.5 x the floor at N = 10^6,
-and its time(10^6) / time(10^5) <= 11. The first assignment to a new component is shown beside.
+and its time(10^6) / time(10^5) <= 11; the first assignment to a new component at N = 10^6 within
+40 ms, shown beside with huge pages and without.
 The recompute's times are the median wall time of the repetitions: long lines are worked on by two
 threads at once, so the wall clock is what a user waits for; the processor time of the whole
 process, both threads, is shown beside it. Other tables show both times.
@@ -17,6 +18,7 @@ import sys
 UNIT_TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 FLOOR_RATIO_TARGET = 1.5
 GROWTH_TARGET = 11.0
+FIRST_RECOMPUTE_TARGET_MS = 40.0
 
 
 def medians(path):
@@ -68,16 +70,18 @@ def recompute_table(runs):
     print("### Recompute and floor\n")
     print("| N | recompute, wall (ms) | floor, wall (ms) | recompute / floor | recompute, process CPU (ms) "
           "| floor, process CPU (ms) | recompute, coefficients per second | first recompute, wall (ms) "
-          "| memo text bytes |")
-    print("| ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |")
+          "| first recompute, huge pages refused, wall (ms) | memo text bytes |")
+    print("| ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |")
     for n in sorted(k for k in by_size if k is not None):
         row = by_size[n]
         if "Recompute" not in row or "Floor" not in row:
             continue
         recompute, floor = row["Recompute"], row["Floor"]
         first = f"{wall(row['FirstRecompute']):.3f}" if "FirstRecompute" in row else ""
+        refused = row.get("FirstRecomputeHugePagesRefused")
+        first_refused = f"{wall(refused):.3f}" if refused else ""
         print(f"| {n:,} | {wall(recompute):.3f} | {wall(floor):.3f} | {wall(recompute) / wall(floor):.2f} | "
-              f"{ms(recompute):.3f} | {ms(floor):.3f} | {items(recompute)} | {first} | "
+              f"{ms(recompute):.3f} | {ms(floor):.3f} | {items(recompute)} | {first} | {first_refused} | "
               f"{int(recompute.get('output_bytes', 0)):,} |")
     print()
     verdicts = []
@@ -89,6 +93,9 @@ def recompute_table(runs):
         growth = wall(big["Recompute"]) / wall(small["Recompute"])
         verdicts.append((f"recompute time(10^6) / time(10^5) <= {GROWTH_TARGET:g}: {growth:.2f}",
                          growth <= GROWTH_TARGET))
+        first = wall(big["FirstRecompute"])
+        verdicts.append((f"first assignment to a new component at N = 10^6 within {FIRST_RECOMPUTE_TARGET_MS:g} ms: "
+                         f"{first:.1f} ms", first <= FIRST_RECOMPUTE_TARGET_MS))
     except KeyError:
         verdicts.append(("recompute targets: the runs at N = 10^5 and 10^6 are missing", False))
     return verdicts

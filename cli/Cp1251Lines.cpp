@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/CodePage1251.h"
+#include "system/HugePages.h"
 
 namespace polinom::cli {
 namespace {
@@ -55,7 +56,7 @@ void TCp1251LineCollector::MakeRoom(std::size_t added) {
     constexpr std::size_t kLongLine = std::size_t{1} << 20;
     std::size_t room = std::max(needed, 2 * FLine.capacity());
     if (room >= kLongLine) room = std::max(room, FLine.size() + FBytesLeft);
-    FLine.reserve(room);
+    ReserveWithHugePages(FLine, room);
 }
 
 void TCp1251LineCollector::EndLine() {

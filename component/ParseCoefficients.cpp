@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/SysUtils.h"
+#include "system/HugePages.h"
 #include "system/TwoHalves.h"
 
 namespace polinom {
@@ -119,7 +120,7 @@ TCoefficients ParseCoefficients(std::string_view line, char delimiter) {
     // Every token but the last ends at a delimiter, so a line holds at most one token more than
     // delimiters, and exactly that many unless delimiters stand side by side. Room for that many
     // spares the copies of a growing array, and takes no address space for tokens never written.
-    result.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), delimiter)) + 1);
+    ReserveWithHugePages(result, static_cast<std::size_t>(std::count(line.begin(), line.end(), delimiter)) + 1);
     std::string token_with_minus;
     // A digit as the delimiter would end a token inside its digits, which the plain reading
     // does not look for.

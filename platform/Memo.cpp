@@ -4,6 +4,7 @@
 
 #include "platform/PropertyWriters.h"
 #include "platform/TextGrowth.h"
+#include "system/HugePages.h"
 #include "system/MemoryPages.h"
 
 namespace polinom {
@@ -97,7 +98,7 @@ void TCustomMemo::AppendInPlace(std::size_t size, const std::function<void(std::
     HandleNeeded();
     if (size == 0) return;
     const std::size_t unchanged = FText.size();
-    if (FText.capacity() - unchanged < size) FText.reserve(std::max(unchanged + size, 2 * FText.capacity()));
+    if (FText.capacity() - unchanged < size) ReserveText(std::max(unchanged + size, 2 * FText.capacity()));
     // The room past the text is the string's own memory; its content does not change.
     PrepareForWriting(FText.data() + unchanged, size);
     AppendWritten(FText, size, [&fill](std::span<char> room) {
@@ -106,6 +107,8 @@ void TCustomMemo::AppendInPlace(std::size_t size, const std::function<void(std::
     });
     TextAppended(unchanged);
 }
+
+void TCustomMemo::ReserveText(std::size_t size) { ReserveWithHugePages(FText, size); }
 
 void TCustomMemo::TextAppended(std::size_t unchanged) {
     const std::string_view added = std::string_view(FText).substr(unchanged);

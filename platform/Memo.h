@@ -57,8 +57,8 @@ public:
     // is left as it was.
     void AppendInPlace(std::size_t size, const std::function<void(std::span<char>)>& fill);
     // Makes room for the text to grow to size bytes without moving; room never written costs no
-    // resident memory.
-    void ReserveText(std::size_t size) { FText.reserve(size); }
+    // resident memory. A large room comes in huge pages where the system offers them.
+    void ReserveText(std::size_t size);
 
 protected:
     std::unique_ptr<TWindowPeer> CreatePeer(TWindowSystem& window_system) override;

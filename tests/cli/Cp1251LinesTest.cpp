@@ -11,6 +11,8 @@
 #include "cli/InputLines.h"
 #include "platform/CodePage1251.h"
 #include "platform/StringList.h"
+#include "system/HugePages.h"
+#include "tests/support/HugePageAdvice.h"
 #include "tests/support/SameText.h"
 
 namespace polinom::testing {
@@ -97,6 +99,21 @@ TEST(Cp1251LineCollector, LongLinesWhateverTheExpectedSize) {
         EXPECT_EQ(list.Line(1), "1,2");
         EXPECT_SAME_TEXT(list.Line(2), converted);
     }
+}
+
+// A long line takes its room at once, advised for huge pages before the rest of it is read in. What
+// the line held while short, well under a megabyte, was written before and keeps its small pages.
+TEST(Cp1251LineCollector, LongLinesRoomIsAdvised) {
+    if (const std::string reason = test_support::WhyNoHugePages(); !reason.empty()) GTEST_SKIP() << reason;
+    constexpr std::size_t kWrittenWhileShort = std::size_t{1} << 20;
+    const std::string input = std::string(3 * kLeastHugePageBuffer, '5') + "\n";
+    TInputStream stream(input);
+    TStringList list;
+    TCp1251LineCollector collector(list, input.size());
+    EXPECT_FALSE(cli::ReadInputLines(stream.Get(), collector));
+    ASSERT_EQ(list.Count(), 1);
+    const std::string_view line = list.Line(0);
+    EXPECT_TRUE(test_support::EveryHugePageAdvised(line.data() + kWrittenWhileShort, line.size() - kWrittenWhileShort));
 }
 
 }  // namespace

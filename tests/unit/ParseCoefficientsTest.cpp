@@ -6,6 +6,8 @@
 #include "EachTwoHalvesWay.h"
 #include "component/ParseCoefficients.h"
 #include "platform/SysUtils.h"
+#include "system/HugePages.h"
+#include "tests/support/HugePageAdvice.h"
 #include "tests/support/RowName.h"
 
 namespace polinom {
@@ -188,6 +190,33 @@ TEST_F(ParseCoefficientPairTest, EitherFailingLineRaisesItsError) {
         EXPECT_EQ(ErrorOf(first_bad, second_bad), "'1x' is not a valid integer value");
         EXPECT_EQ(ErrorOf("1x", "2y"), "'1x' is not a valid integer value");
     });
+}
+
+// Huge pages change where the coefficients are stored, never what they are: the same with them and
+// without, with the coefficients' buffer on either side of the least size advised.
+TEST_F(ParseCoefficientPairTest, CoefficientsAreTheSameWithHugePagesAndWithout) {
+    const std::size_t least_terms = kLeastHugePageBuffer / sizeof(std::int32_t);
+    for (const std::size_t count : {least_terms - 1, least_terms, least_terms + 1}) {
+        SCOPED_TRACE(count);
+        // count - 1 terms and the last, -7.
+        const std::string line = LongLine(-3, count - 1);
+        const TCoefficients expected = Expected(-3, count - 1);
+        ASSERT_EQ(expected.size(), count);
+        EXPECT_EQ(ParseCoefficients(line, ','), expected);
+        const TNoHugePages refused;
+        EXPECT_EQ(ParseCoefficients(line, ','), expected);
+    }
+}
+
+// The coefficients of a long line are stored in a buffer advised for huge pages before the first is
+// stored.
+TEST_F(ParseCoefficientPairTest, LongLinesCoefficientsAreAdvised) {
+    if (const std::string reason = test_support::WhyNoHugePages(); !reason.empty()) GTEST_SKIP() << reason;
+    const std::size_t count = 2 * kLeastHugePageBuffer / sizeof(std::int32_t);
+    const std::string line = LongLine(7, count);
+    const auto [first, second] = ParseCoefficientPair(line, line, ',');
+    EXPECT_TRUE(test_support::EveryHugePageAdvised(first.data(), first.size() * sizeof(std::int32_t)));
+    EXPECT_TRUE(test_support::EveryHugePageAdvised(second.data(), second.size() * sizeof(std::int32_t)));
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "system/HugePages.h"
+#include "tests/support/HugePageAdvice.h"
+#include "tests/support/RowName.h"
+
+namespace polinom {
+namespace {
+
+using test_support::HugePageAdvice;
+
+constexpr std::size_t kFixturePages = 4;
+
+// A buffer at an offset into fresh memory of four whole huge pages, and which of them the advice
+// must mark.
+struct AdviceRow {
+    const char* name;
+    std::size_t offset;
+    std::size_t size;
+    bool huge_pages_refused;
+    std::vector<bool> advised;
+};
+
+void PrintTo(const AdviceRow& row, std::ostream* os) { *os << row.name; }
+
+class AdviseHugePagesRows : public ::testing::TestWithParam<AdviceRow> {
+protected:
+    void SetUp() override {
+        if (const std::string reason = test_support::WhyNoHugePages(); !reason.empty()) GTEST_SKIP() << reason;
+        // One huge page more than needed, so that a whole-page start lies within.
+        const std::size_t mapped = (kFixturePages + 1) * kHugePageSize;
+        void* memory = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(memory, MAP_FAILED);
+        FMapped = static_cast<char*>(memory);
+        FMappedSize = mapped;
+        const auto address = reinterpret_cast<std::uintptr_t>(FMapped);
+        FPages = FMapped + ((address + kHugePageSize - 1) / kHugePageSize * kHugePageSize - address);
+    }
+    void TearDown() override {
+        if (FMapped != nullptr) munmap(FMapped, FMappedSize);
+    }
+
+    char* FMapped = nullptr;
+    std::size_t FMappedSize = 0;
+    char* FPages = nullptr;
+};
+
+TEST_P(AdviseHugePagesRows, MarksTheWholeHugePagesOfTheBufferOnly) {
+    const AdviceRow& row = GetParam();
+    std::optional<TNoHugePages> refused;
+    if (row.huge_pages_refused) refused.emplace();
+    AdviseHugePages(FPages + row.offset, row.size);
+    EXPECT_EQ(HugePageAdvice(FPages, kFixturePages * kHugePageSize), row.advised);
+}
+
+constexpr std::size_t kSmallPage = 4096;
+
+INSTANTIATE_TEST_SUITE_P(
+    Buffers, AdviseHugePagesRows,
+    ::testing::Values(
+        AdviceRow{"ExactlyTheLeastOnAHugePage", 0, kLeastHugePageBuffer, false, {true, false, false, false}},
+        AdviceRow{"OneByteShortOfTheLeast", 0, kLeastHugePageBuffer - 1, false, {false, false, false, false}},
+        AdviceRow{"TheLeastAcrossTwoHugePages", kSmallPage, kLeastHugePageBuffer, false, {false, false, false, false}},
+        AdviceRow{
+            "UnalignedStartLeavesItsFirstHugePage", kSmallPage, 3 * kHugePageSize, false, {false, true, true, false}},
+        AdviceRow{"UnalignedEndLeavesItsLastHugePage",
+                  kHugePageSize,
+                  2 * kHugePageSize + kSmallPage,
+                  false,
+                  {false, true, true, false}},
+        AdviceRow{"EveryHugePageOfALargeBuffer", 0, kFixturePages* kHugePageSize, false, {true, true, true, true}},
+        AdviceRow{"NoneWhileRefused", 0, kFixturePages* kHugePageSize, true, {false, false, false, false}}),
+    test_support::RowName());
+
+// A buffer reserved through the one path is advised for the room it takes anew, and what it held
+// before stays.
+TEST(ReserveWithHugePages, NewBufferIsAdvisedAndKeepsItsContent) {
+    if (const std::string reason = test_support::WhyNoHugePages(); !reason.empty()) GTEST_SKIP() << reason;
+    std::string text = "kept";
+    ReserveWithHugePages(text, 3 * kHugePageSize);
+    EXPECT_EQ(text, "kept");
+    EXPECT_TRUE(test_support::EveryHugePageAdvised(text.data(), text.capacity()));
+
+    std::vector<int> numbers{1, 2, 3};
+    ReserveWithHugePages(numbers, 3 * kHugePageSize / sizeof(int));
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(test_support::EveryHugePageAdvised(numbers.data(), numbers.capacity() * sizeof(int)));
+}
+
+}  // namespace
+}  // namespace polinom
