@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "component/CoefficientSum.h"
+#include "component/Coefficients.h"
 #include "component/LineWriter.h"
+#include "component/ParseCoefficients.h"
 #include "component/PolinomMessages.h"
 #include "component/PolinomTextSize.h"
 #include "platform/CodePage1251.h"

@@ -4,8 +4,6 @@
 
 #include <memory>
 
-#include "component/Coefficients.h"
-#include "component/ParseCoefficients.h"
 #include "platform/Memo.h"
 #include "platform/StringList.h"
 
