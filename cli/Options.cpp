@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/CodePage1251.h"
+#include "polinom/platform/CodePage1251.h"
 
 namespace polinom::cli {
 namespace {

@@ -1,4 +1,4 @@
-#include "component/UPolinom.h"
+#include "polinom/UPolinom.h"
 
 #include <algorithm>
 #include <new>
@@ -10,9 +10,9 @@
 #include "component/ParseCoefficients.h"
 #include "component/PolinomMessages.h"
 #include "component/PolinomTextSize.h"
-#include "platform/CodePage1251.h"
-#include "platform/Dialogs.h"
 #include "platform/PropertyWriters.h"
+#include "polinom/platform/CodePage1251.h"
+#include "polinom/platform/Dialogs.h"
 
 namespace polinom {
 namespace {

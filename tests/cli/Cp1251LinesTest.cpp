@@ -9,8 +9,8 @@
 #include "MemoryStream.h"
 #include "cli/Cp1251Lines.h"
 #include "cli/InputLines.h"
-#include "platform/CodePage1251.h"
-#include "platform/StringList.h"
+#include "polinom/platform/CodePage1251.h"
+#include "polinom/platform/StringList.h"
 #include "tests/support/SameText.h"
 
 namespace polinom::testing {

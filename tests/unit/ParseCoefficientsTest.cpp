@@ -5,7 +5,7 @@
 
 #include "EachTwoHalvesWay.h"
 #include "component/ParseCoefficients.h"
-#include "platform/SysUtils.h"
+#include "polinom/platform/SysUtils.h"
 #include "tests/support/RowName.h"
 
 namespace polinom {

@@ -5,10 +5,10 @@
 
 #include "LinesOf.h"
 #include "RecordingPresenter.h"
-#include "component/UPolinom.h"
-#include "platform/CodePage1251.h"
-#include "platform/Memo.h"
-#include "platform/StringList.h"
+#include "polinom/UPolinom.h"
+#include "polinom/platform/CodePage1251.h"
+#include "polinom/platform/Memo.h"
+#include "polinom/platform/StringList.h"
 
 namespace polinom {
 namespace {

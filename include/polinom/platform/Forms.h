@@ -2,8 +2,8 @@
 // descriptions and runs the event loop (TApplication).
 #pragma once
 
-#include "platform/ClassRegistry.h"
-#include "platform/Controls.h"
+#include "polinom/platform/ClassRegistry.h"
+#include "polinom/platform/Controls.h"
 
 namespace polinom {
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "platform/Controls.h"
-#include "platform/StringList.h"
+#include "polinom/platform/Controls.h"
+#include "polinom/platform/StringList.h"
 
 namespace polinom {
 

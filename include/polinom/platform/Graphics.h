@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/SysUtils.h"
+#include "polinom/platform/SysUtils.h"
 
 namespace polinom {
 

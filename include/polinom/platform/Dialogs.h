@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/SysUtils.h"
+#include "polinom/platform/SysUtils.h"
 
 namespace polinom {
 

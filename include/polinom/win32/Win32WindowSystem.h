@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Dialogs.h"
-#include "platform/WindowSystem.h"
+#include "polinom/platform/Dialogs.h"
+#include "polinom/platform/WindowSystem.h"
 
 namespace polinom {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ClassRegistry.h"
-#include "platform/Classes.h"
-#include "platform/Graphics.h"
-#include "platform/WindowSystem.h"
+#include "polinom/platform/ClassRegistry.h"
+#include "polinom/platform/Classes.h"
+#include "polinom/platform/Graphics.h"
+#include "polinom/platform/WindowSystem.h"
 
 namespace polinom {
 

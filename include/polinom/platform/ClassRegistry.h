@@ -10,7 +10,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/Classes.h"
+#include "polinom/platform/Classes.h"
 
 namespace polinom {
 

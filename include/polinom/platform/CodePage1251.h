@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/SysUtils.h"
+#include "polinom/platform/SysUtils.h"
 
 namespace polinom {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/FormDescription.h"
+#include "polinom/platform/FormDescription.h"
 
 namespace polinom {
 

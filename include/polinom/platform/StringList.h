@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Classes.h"
+#include "polinom/platform/Classes.h"
 
 namespace polinom {
 

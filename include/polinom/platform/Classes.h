@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/SysUtils.h"
+#include "polinom/platform/SysUtils.h"
 
 namespace polinom {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/Memo.h"
-#include "platform/StringList.h"
+#include "polinom/platform/Memo.h"
+#include "polinom/platform/StringList.h"
 
 namespace polinom {
 

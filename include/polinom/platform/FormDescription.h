@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ClassRegistry.h"
+#include "polinom/platform/ClassRegistry.h"
 
 namespace polinom {
 
