@@ -4,7 +4,7 @@
 
 #include "cli/MessageEscaping.h"
 #include "cli/StreamWriting.h"
-#include "component/PolinomMessages.h"
+#include "polinom/PolinomMessages.h"
 #include "polinom/platform/CodePage1251.h"
 
 namespace polinom::cli {

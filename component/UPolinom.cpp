@@ -8,9 +8,9 @@
 #include "component/Coefficients.h"
 #include "component/LineWriter.h"
 #include "component/ParseCoefficients.h"
-#include "component/PolinomMessages.h"
 #include "component/PolinomTextSize.h"
 #include "platform/PropertyWriters.h"
+#include "polinom/PolinomMessages.h"
 #include "polinom/platform/CodePage1251.h"
 #include "polinom/platform/Dialogs.h"
 
