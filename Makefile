@@ -50,15 +50,18 @@ run: configure
 	  $(BUILD_DIR)/bin/polinom-cli 1,2,3 4,5,6; \
 	fi
 
-# What the install lays out: the two programs and the files made for the desktop and the manual.
-INSTALLED_TARGETS := polinom polinom-cli polinom_icons polinom_compressed_files
+# What the install lays out: the two programs and the files made for the desktop and the manual, and
+# the library for other programs (the component, with the class library under it, and the Qt window
+# system).
+INSTALLED_TARGETS := polinom polinom-cli polinom_icons polinom_compressed_files polinom_component polinom_qt
 
 # Under PREFIX (default /usr/local); DESTDIR, when set, is put before every path.
 install: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target $(INSTALLED_TARGETS)
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-# The Debian package of those files, under /usr: $(BUILD_DIR)/package/polinom_VERSION_ARCH.deb.
+# The Debian packages of those files, under /usr, in $(BUILD_DIR)/package/: polinom (the programs),
+# libpolinom-dev and libpolinom-qt-dev (the library).
 package: configure
 	@bash scripts/install-deps.sh dpkg-dev file
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target $(INSTALLED_TARGETS)
