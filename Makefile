@@ -99,11 +99,14 @@ windows:
 	  cmake --build $(WINDOWS_BUILD_DIR)/$$target -j$(JOBS) --target polinom polinom-cli || exit 1; \
 	done
 
-# A zip for each target and an installer for x86_64: $(WINDOWS_BUILD_DIR)/package/.
+# A zip of the programs and a developer zip of the library for each target, and an installer for
+# x86_64: $(WINDOWS_BUILD_DIR)/package/.
 windows-package: windows
 	@bash scripts/install-deps.sh nsis
 	@for target in $(WINDOWS_TARGETS); do \
-	  (cd $(WINDOWS_BUILD_DIR)/$$target && cpack -B $(abspath $(WINDOWS_BUILD_DIR))/package) || exit 1; \
+	  cmake --build $(WINDOWS_BUILD_DIR)/$$target -j$(JOBS) --target polinom_component polinom_win32 && \
+	  (cd $(WINDOWS_BUILD_DIR)/$$target && cpack -B $(abspath $(WINDOWS_BUILD_DIR))/package) && \
+	  cmake -DOUTPUT_DIR=$(abspath $(WINDOWS_BUILD_DIR))/package -P $(WINDOWS_BUILD_DIR)/$$target/polinom-development-zip.cmake || exit 1; \
 	done
 	rm -rf $(WINDOWS_BUILD_DIR)/package/_CPack_Packages
 	ls -l $(WINDOWS_BUILD_DIR)/package

@@ -73,6 +73,7 @@ int main(int argc, char* argv[]) {
 #if defined(_WIN32)
     // Bytes as they are: no CR added before each LF.
     static_cast<void>(_setmode(_fileno(stdout), _O_BINARY));
+    static_cast<void>(_setmode(_fileno(stderr), _O_BINARY));
 #endif
     std::span<char*> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
     bool trace = false;
