@@ -9,6 +9,8 @@
 #include <polinom/platform/Dialogs.h>
 #include <polinom/platform/StringList.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -42,28 +44,53 @@ private:
     bool FTrace;
 };
 
+void Write(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
+
+bool IsUpperHalf(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+
 // The memo's lines end in CR LF and its text is code page 1251; a terminal wants LF and UTF-8.
+// Plain ASCII, nearly all of a long result, goes out as it stands.
 void PrintMemoText(std::string_view text) {
-    constexpr std::string_view kLineEnd = "\r\n";
     while (!text.empty()) {
-        const std::size_t end = text.find(kLineEnd);
-        const std::string_view line = text.substr(0, end);
-        std::string printed = polinom::Utf8FromCp1251(line);
-        if (end != std::string_view::npos) printed += '\n';
-        std::fwrite(printed.data(), 1, printed.size(), stdout);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + kLineEnd.size());
+        std::size_t run = 0;
+        if (IsUpperHalf(text.front())) {
+            while (run < text.size() && IsUpperHalf(text[run])) ++run;
+            Write(polinom::Utf8FromCp1251(text.substr(0, run)));
+        } else if (text.starts_with("\r\n")) {
+            run = 2;
+            Write("\n");
+        } else {
+            while (run < text.size() && !IsUpperHalf(text[run]) && text[run] != '\r') ++run;
+            run += run == 0 ? 1 : 0;  // a CR of its own
+            Write(text.substr(0, run));
+        }
+        text.remove_prefix(run);
     }
 }
 
+std::string ReadStandardInput() {
+    std::string input;
+    std::array<char, 1 << 16> block{};
+    while (const std::size_t count = std::fread(block.data(), 1, block.size(), stdin)) {
+        input.append(block.data(), count);
+    }
+    return input;
+}
+
+// The lines of the arguments, or else of standard input (LF or CR LF), as code page 1251.
 void ReadLines(std::span<char*> arguments, polinom::TStrings& lines) {
     if (!arguments.empty()) {
         for (const char* argument : arguments) lines.Add(polinom::Cp1251FromUtf8(argument));
         return;
     }
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string input = ReadStandardInput();
+    std::string_view rest = input;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
         lines.Add(polinom::Cp1251FromUtf8(line));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
     }
 }
 

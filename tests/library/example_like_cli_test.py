@@ -37,6 +37,10 @@ def run(command, standard_input):
     return finished.stdout, finished.stderr, finished.returncode
 
 
+def first_difference(a, b):
+    return next((i for i, (x, y) in enumerate(zip(a, b)) if x != y), min(len(a), len(b)))
+
+
 def main():
     cli, example = sys.argv[1], sys.argv[2:]
     failures = 0
@@ -50,8 +54,11 @@ def main():
         print(f"FAIL: {name} {arguments[:4]!r}")
         for part, theirs, ours in zip(("standard output", "standard error", "exit status"), expected, got):
             if theirs != ours:
-                shown = (lambda value: value[:300] if isinstance(value, bytes) else value)
-                print(f"  {part}: polinom-cli {shown(theirs)!r}\n  {' ' * len(part)}  example {shown(ours)!r}")
+                if isinstance(theirs, bytes):
+                    at = first_difference(theirs, ours)
+                    theirs, ours = theirs[max(at - 40, 0):at + 40], ours[max(at - 40, 0):at + 40]
+                    part += f" from byte {max(at - 40, 0)}"
+                print(f"  {part}: polinom-cli {theirs!r}\n  {' ' * len(part)}  example {ours!r}")
     print(f"{len(RUNS) - failures} passed, {failures} failed")
     return 1 if failures else 0
 
