@@ -13,6 +13,7 @@ build_packages=(
   build-essential cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev libxcb1-dev librsvg2-bin
+  qt6-tools-dev libqt6opengl6-dev
 )
 # The compilers of the POSIX thread model (std::thread needs it), not the meta packages, which
 # pull in both models; GoogleTest's sources, built with them for the tests.
