@@ -53,7 +53,8 @@ run: configure
 # What the install lays out: the two programs and the files made for the desktop and the manual, and
 # the library for other programs (the component, with the class library under it, and the Qt window
 # system).
-INSTALLED_TARGETS := polinom polinom-cli polinom_icons polinom_compressed_files polinom_component polinom_qt
+INSTALLED_TARGETS := polinom polinom-cli polinom_icons polinom_compressed_files polinom_component polinom_qt \
+  polinom_widgets polinom_designer_plugin polinom-calculator
 
 # Under PREFIX (default /usr/local); DESTDIR, when set, is put before every path.
 install: configure

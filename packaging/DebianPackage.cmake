@@ -1,5 +1,5 @@
 # `cpack -G DEB` in the build folder: a .deb per install component, split as Debian splits a library
-# of static libraries: polinom (the programs), libpolinom-dev (headers, the component's and the class
+# of static libraries: polinom (the programs), polinom-designer-plugin (the Qt Designer plugin), libpolinom-dev (headers, the component's and the class
 # library's static libraries, the CMake package and the pkg-config file) and libpolinom-qt-dev (the
 # Qt window system's). All under /usr, programs stripped, their dependencies computed from the
 # binaries by dpkg-shlibdeps.
@@ -44,6 +44,15 @@ set(CPACK_COMPONENT_QTDEVELOPMENT_DESCRIPTION "polynomial memo component for C++
 The window system that shows the Polinom class library's forms, memos and
 message boxes with Qt 6 Widgets: the static library and headers of the CMake
 target Polinom::Qt. Install libpolinom-dev for the component itself.")
+
+set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_NAME polinom-designer-plugin)
+set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_DEPENDS "libpolinom-qt-dev (= ${PROJECT_VERSION})")
+set(CPACK_COMPONENT_DESIGNERPLUGIN_DESCRIPTION "polynomial memo component for C++ programs (Qt Designer plugin)
+Puts TPolinomWidget, the polynomial component as a Qt widget, in the widget
+box of Qt Designer (designer-qt6), in the group Polinom, with its properties
+delimiter and polinoms in the property editor. In the designer the widget
+shows no message box. Programs build the forms against libpolinom-qt-dev.")
 
 # cpack packs what is built, without first building every test and benchmark (the tree's own
 # preinstall step, read from the top folder's scope).

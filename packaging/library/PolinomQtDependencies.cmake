@@ -2,7 +2,7 @@
 # display answers before Qt starts. Required when the Qt component was asked for, looked for
 # quietly otherwise, so that a program of the component alone builds without Qt.
 set(_polinom_dependencies_found FALSE)
-if(Polinom_FIND_REQUIRED_Qt)
+if(Polinom_FIND_REQUIRED_Qt OR Polinom_FIND_REQUIRED_Widgets)
   find_dependency(Qt6 COMPONENTS Widgets)
   find_dependency(PkgConfig)
   pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)

@@ -8,6 +8,7 @@ root=$1
 
 expected=$(cat <<'LIST'
 755 usr/bin/polinom
+755 usr/bin/polinom-calculator
 755 usr/bin/polinom-cli
 644 usr/include/polinom/PolinomMessages.h
 644 usr/include/polinom/UPolinom.h
@@ -28,6 +29,7 @@ expected=$(cat <<'LIST'
 644 usr/include/polinom/platform/WindowSystem.h
 644 usr/include/polinom/qt/DisplayProbe.h
 644 usr/include/polinom/qt/QtWindowSystem.h
+644 usr/include/polinom/widgets/PolinomWidget.h
 644 usr/lib/MULTIARCH/cmake/Polinom/PolinomConfig.cmake
 644 usr/lib/MULTIARCH/cmake/Polinom/PolinomConfigVersion.cmake
 644 usr/lib/MULTIARCH/cmake/Polinom/PolinomQtDependencies.cmake
@@ -35,18 +37,26 @@ expected=$(cat <<'LIST'
 644 usr/lib/MULTIARCH/cmake/Polinom/PolinomQtTargets.cmake
 644 usr/lib/MULTIARCH/cmake/Polinom/PolinomTargets-CONFIG.cmake
 644 usr/lib/MULTIARCH/cmake/Polinom/PolinomTargets.cmake
+644 usr/lib/MULTIARCH/cmake/Polinom/PolinomWidgetsDependencies.cmake
+644 usr/lib/MULTIARCH/cmake/Polinom/PolinomWidgetsTargets-CONFIG.cmake
+644 usr/lib/MULTIARCH/cmake/Polinom/PolinomWidgetsTargets.cmake
 644 usr/lib/MULTIARCH/libpolinom-platform.a
 644 usr/lib/MULTIARCH/libpolinom-qt.a
 644 usr/lib/MULTIARCH/libpolinom-system.a
 644 usr/lib/MULTIARCH/libpolinom-view.a
+644 usr/lib/MULTIARCH/libpolinom-widgets.a
 644 usr/lib/MULTIARCH/libpolinom.a
 644 usr/lib/MULTIARCH/pkgconfig/polinom.pc
+644 usr/lib/MULTIARCH/qt6/plugins/designer/libpolinom-designer.so
+644 usr/share/applications/org.polinom.Calculator.desktop
 644 usr/share/applications/org.polinom.Polinom.desktop
 644 usr/share/bash-completion/completions/polinom-cli
 644 usr/share/doc/libpolinom-dev/changelog.gz
 644 usr/share/doc/libpolinom-dev/copyright
 644 usr/share/doc/libpolinom-qt-dev/changelog.gz
 644 usr/share/doc/libpolinom-qt-dev/copyright
+644 usr/share/doc/polinom-designer-plugin/changelog.gz
+644 usr/share/doc/polinom-designer-plugin/copyright
 644 usr/share/doc/polinom/changelog.gz
 644 usr/share/doc/polinom/copyright
 644 usr/share/icons/hicolor/128x128/apps/org.polinom.Polinom.png
@@ -56,6 +66,7 @@ expected=$(cat <<'LIST'
 644 usr/share/icons/hicolor/48x48/apps/org.polinom.Polinom.png
 644 usr/share/icons/hicolor/64x64/apps/org.polinom.Polinom.png
 644 usr/share/icons/hicolor/scalable/apps/org.polinom.Polinom.svg
+644 usr/share/man/man1/polinom-calculator.1.gz
 644 usr/share/man/man1/polinom-cli.1.gz
 644 usr/share/man/man1/polinom.1.gz
 644 usr/share/metainfo/org.polinom.Polinom.metainfo.xml

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian packages: cpack builds them from the build folder (polinom, libpolinom-dev,
-# libpolinom-qt-dev); together they hold exactly the files the install rules lay out under /usr, each
+# libpolinom-qt-dev, polinom-designer-plugin); together they hold exactly the files the install rules lay out under /usr, each
 # package its own; the programs' dependencies were computed from the binaries; lintian finds no
 # error or warning in any (its notes are shown). Then the development packages are installed on
 # this machine, the console example is built against them with CMake and with pkg-config and run,
@@ -16,7 +16,7 @@ cpack --config "$build_dir"/CPackConfig.cmake -G DEB -B "$work" >"$work/cpack.lo
     { echo "FAIL: cpack:"; cat "$work/cpack.log"; exit 1; }
 failed=0
 declare -A package_file
-for name in polinom libpolinom-dev libpolinom-qt-dev; do
+for name in polinom libpolinom-dev libpolinom-qt-dev polinom-designer-plugin; do
     package_file[$name]=$(echo "$work/${name}_"*.deb)
     [[ -f ${package_file[$name]} ]] || { echo "FAIL: cpack made no package $name"; cat "$work/cpack.log"; exit 1; }
 done
@@ -36,6 +36,10 @@ files_of "${package_file[polinom]}" | grep -qv '^usr/bin/\|^usr/share/' &&
     { echo "FAIL: polinom holds more than programs and their data"; failed=1; }
 files_of "${package_file[libpolinom-dev]}" | grep -q 'libpolinom-qt\|/qt/' &&
     { echo "FAIL: libpolinom-dev holds the Qt window system"; failed=1; }
+
+files_of "${package_file[polinom-designer-plugin]}" | grep -qv '^usr/lib/[^/]*/qt6/plugins/designer/\|^usr/share/doc/' &&
+    { echo "FAIL: polinom-designer-plugin holds more than the plugin"; failed=1; }
+echo "polinom-designer-plugin Depends: $(dpkg-deb --field "${package_file[polinom-designer-plugin]}" Depends)"
 
 depends=$(dpkg-deb --field "${package_file[polinom]}" Depends)
 echo "polinom Depends: $depends"
