@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Static checks over our own code: clang-format over the whole tree's C++; then clang-tidy
 # (checks in .clang-tidy) with the compile commands of BUILD_DIR, two files at a time, and
-# cppcheck, both over the sources of platform/, system/, component/, app/ and cli/ and the headers
+# cppcheck, both over the sources of platform/, system/, component/, app/, cli/ and widgets/ and the headers
 # they include from there and from include/ (tests, fuzz targets, benchmarks and generated files are left out).
 # Prints each finding once and fails when there is any.
 #
@@ -20,11 +20,11 @@ for tool in clang-format clang-tidy cppcheck python3; do
   command -v "$tool" >/dev/null || { echo "lint: $tool is not installed" >&2; exit 2; }
 done
 
-ours='(platform|system|component|app|cli|include/polinom|polinom)/'
+ours='(platform|system|component|app|cli|widgets|include/polinom|polinom)/'
 mapfile -t sources < <(python3 - "$compile_commands" "$root" <<'EOF'
 import json, os, re, sys
 commands, root = sys.argv[1], sys.argv[2]
-ours = re.compile(re.escape(root) + r"/(platform|system|component|app|cli)/")
+ours = re.compile(re.escape(root) + r"/(platform|system|component|app|cli|widgets)/")
 files = set()
 for entry in json.load(open(commands)):
     path = os.path.normpath(os.path.join(entry["directory"], entry["file"]))

@@ -23,7 +23,7 @@ private:
 // loop alone.
 class THostWindowSystem final : public TWindowSystem {
 public:
-    std::unique_ptr<TWindowPeer> CreateFormPeer(TForm&) override {
+    std::unique_ptr<TWindowPeer> CreateFormPeer(TForm& /*form*/) override {
         throw Exception("a hosted control cannot make a form's window");
     }
     std::unique_ptr<TWindowPeer> CreateMemoPeer(TCustomMemo& memo) override {
@@ -50,6 +50,8 @@ void THostControl::MakeWindowOf(TWinControl& child) {
     SetWindowSystem(previous);
 }
 
-std::unique_ptr<TWindowPeer> THostControl::CreatePeer(TWindowSystem&) { return std::make_unique<THostPeer>(FWidget); }
+std::unique_ptr<TWindowPeer> THostControl::CreatePeer(TWindowSystem& /*window_system*/) {
+    return std::make_unique<THostPeer>(FWidget);
+}
 
 }  // namespace polinom

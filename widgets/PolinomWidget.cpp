@@ -41,6 +41,8 @@ TPolinomWidget::Outcome OutcomeOf(TRecomputeOutcome outcome) {
 
 }  // namespace
 
+// The component and what it lives in: the host control whose window is the widget, and the
+// presenter of its messages. Declared in the order they are made.
 class TPolinomWidget::TImplementation {
 public:
     TImplementation(TPolinomWidget& widget, Mode mode)
@@ -50,9 +52,9 @@ public:
 
     // Every call into the component shows its messages through the widget's presenter.
     template <typename TWork>
-    auto WithMessages(TWork work) {
+    void WithMessages(TWork work) {
         const TScopedMessagePresenter presenter(FPresenter);
-        return work(*FPolinom);
+        work(*FPolinom);
     }
 
     TMemoView* View() const {
@@ -60,8 +62,9 @@ public:
         return peer != nullptr ? peer->View() : nullptr;
     }
 
-    const Mode FMode;
-    bool FShown = false;
+    TPolinom& Polinom() const { return *FPolinom; }
+    bool ReadingForm() const { return FMode == Mode::Design || !FShown; }
+    void Shown() { FShown = true; }
 
 private:
     std::unique_ptr<TPolinom> MakePolinom() {
@@ -69,10 +72,10 @@ private:
         return std::make_unique<TPolinom>(nullptr);
     }
 
+    const Mode FMode;
+    bool FShown = false;
     TWidgetMessagePresenter FPresenter;
     THostControl FHost;
-
-public:
     const std::unique_ptr<TPolinom> FPolinom;
 };
 
@@ -83,6 +86,12 @@ TPolinomWidget::TPolinomWidget(Mode mode, QWidget* parent)
     if (TMemoView* view = FImplementation->View()) {
         setFocusProxy(view);
         setFocusPolicy(view->focusPolicy());
+        // A screen reader names the text box by its object name, as it names Polinom1: the
+        // widget's, which a form's reader sets once the widget is made.
+        connect(this, &QObject::objectNameChanged, view, [this, view](const QString& name) {
+            view->setObjectName(name);
+            component().SetName(AnsiFrom(name));
+        });
     }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -125,13 +134,13 @@ QString TPolinomWidget::text() const { return QStringFrom(component().Text()); }
 
 TPolinomWidget::Outcome TPolinomWidget::lastOutcome() const { return OutcomeOf(component().LastRecompute()); }
 
-TPolinom& TPolinomWidget::component() const { return *FImplementation->FPolinom; }
+TPolinom& TPolinomWidget::component() const { return FImplementation->Polinom(); }
 
 // Polinom1's size on Form1.
 QSize TPolinomWidget::sizeHint() const { return {340, 105}; }
 
 void TPolinomWidget::showEvent(QShowEvent* event) {
-    FImplementation->FShown = true;
+    FImplementation->Shown();
     QWidget::showEvent(event);
 }
 
@@ -142,6 +151,6 @@ void TPolinomWidget::resizeEvent(QResizeEvent* event) {
 
 // A form's reader (uic's code, QUiLoader) sets the stored properties before the form is shown;
 // a designer's copy is a form being read all the time.
-bool TPolinomWidget::ReadingForm() const { return FImplementation->FMode == Mode::Design || !FImplementation->FShown; }
+bool TPolinomWidget::ReadingForm() const { return FImplementation->ReadingForm(); }
 
 }  // namespace polinom

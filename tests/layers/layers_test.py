@@ -28,6 +28,8 @@ CASES = [
      ["platform/qt/MemoView.h", "polinom/UPolinom.h"]),
     ("platform/qt/MemoView.cpp", ["polinom/platform/Memo.h", "polinom/qt/QtWindowSystem.h"],
      ["polinom/UPolinom.h", "app/Unit1.h", "cli/Options.h", "polinom/win32/Win32WindowSystem.h"]),
+    ("widgets/PolinomWidget.cpp", ["polinom/UPolinom.h", "platform/qt/MemoView.h", "polinom/widgets/PolinomWidget.h"],
+     ["app/Unit1.h", "cli/Options.h", "polinom/win32/Win32WindowSystem.h", "widgets/designer/PolinomDesignerPlugin.h"]),
     ("platform/win32/TextView.cpp", ["polinom/platform/Memo.h", "polinom/win32/Win32WindowSystem.h"],
      ["polinom/UPolinom.h", "app/Unit1.h", "polinom/qt/QtWindowSystem.h"]),
 ]

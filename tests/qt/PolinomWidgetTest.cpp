@@ -70,6 +70,9 @@ TEST_F(PolinomWidgetTest, AFormReadAppliesTheStoredPropertiesAsForm1sDescription
     EXPECT_EQ(widget.polinoms(), (QStringList{QStringLiteral("1,2,3"), QStringLiteral("4,5,6")}));
     EXPECT_EQ(widget.text(), QString());
     EXPECT_EQ(widget.lastOutcome(), TPolinomWidget::Outcome::NotRun);
+    // Named as the form names it, for screen readers as for the component.
+    EXPECT_EQ(ViewOf(widget).objectName(), QStringLiteral("polinom1"));
+    EXPECT_EQ(widget.component().Name(), "polinom1");
     // Shown, the form still has not recomputed.
     FHost->show();
     EXPECT_EQ(widget.text(), QString());
