@@ -25,7 +25,7 @@ test_packages=(
   xvfb openbox xdotool wmctrl x11-utils imagemagick fonts-dejavu-core
   python3 time
   dbus at-spi2-core python3-pyatspi
-  orca speech-dispatcher libglib2.0-bin dconf-gsettings-backend
+  orca speech-dispatcher libglib2.0-bin dconf-gsettings-backend designer-qt6
   dpkg-dev file desktop-file-utils appstream mandoc lintian
   wine64 wine
 )

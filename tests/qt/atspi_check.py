@@ -6,6 +6,8 @@
     atspi_check.py text WINDOW LINE..
                                   the window WINDOW holds a read-only multi-line text area whose
                                   lines that are not empty are the LINEs (none: the text is empty)
+    atspi_check.py named NAME..   something of the running programs is named each NAME, and no
+                                  alert is open
     atspi_check.py menu COMMAND.. COMMAND opens a menu that offers Copy and Select All, both
                                   disabled: the box is empty, so nothing is selected and
                                   there is nothing to select (as in Qt's own text boxes)
@@ -108,6 +110,16 @@ def check_text(window, *lines):
     return False, f"no window {window}"
 
 
+def check_named(*names):
+    found = {}
+    for accessible in everything():
+        if accessible.getRole() == pyatspi.ROLE_ALERT:
+            return False, f"an alert is open: {accessible.name}"
+        if accessible.name in names:
+            found[accessible.name] = accessible.getRoleName()
+    return len(found) == len(names), f"found (name: role): {found}"
+
+
 def menu_items(menu):
     return {item.name: states(item).contains(pyatspi.STATE_ENABLED)
             for item in descendants(menu) if item.getRole() == pyatspi.ROLE_MENU_ITEM}
@@ -151,7 +163,7 @@ def main():
         if not holds:
             print(f"AT-SPI: {found}", file=sys.stderr)
         return 0 if holds else 1
-    checks = {"box": check_box, "memo": check_memo, "text": check_text}
+    checks = {"box": check_box, "memo": check_memo, "text": check_text, "named": check_named}
     check = checks[sys.argv[1]]
     deadline = time.monotonic() + float(os.environ.get("TIMEOUT", "15"))
     found = ""
