@@ -93,7 +93,7 @@ cppcheck_status=0
 (cd "$root" && cppcheck --std=c++20 --language=c++ --enable=warning,style,performance,portability \
   --library=qt --inline-suppr --suppress=missingIncludeSystem --suppress=useStlAlgorithm \
   -I . -I include --quiet --error-exitcode=1 -j "$jobs" \
-  include platform system component app cli 2>&1) || cppcheck_status=$?
+  include platform system component app cli widgets 2>&1) || cppcheck_status=$?
 
 if [[ $format_status -ne 0 || $tidy_count -gt 0 || $cppcheck_status -ne 0 ]]; then
   echo "lint: FAILED (clang-format: $([[ $format_status -eq 0 ]] && echo clean || echo "files to reformat"); clang-tidy: $tidy_count findings; cppcheck: $([[ $cppcheck_status -eq 0 ]] && echo clean || echo findings))" >&2
