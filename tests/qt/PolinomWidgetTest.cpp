@@ -1,6 +1,7 @@
 // TPolinom as a widget of a Qt Widgets program: its form read by Qt's own reader, assignments at
 // run time, its messages over the host's window, and its place in a layout.
 #include <QBuffer>
+#include <QClipboard>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -144,13 +145,21 @@ TEST_F(PolinomWidgetTest, ItResizesWithItsLayoutAndTheWrapFollows) {
     EXPECT_LT(view.Layout().LineAt(0).End, wide_line);
 }
 
-TEST_F(PolinomWidgetTest, AWidgetTakesFocusAsATextBoxDoes) {
+// Focus goes to the text box, whose keys are Polinom1's: Ctrl+A, Ctrl+C copy the text, LF line ends.
+TEST_F(PolinomWidgetTest, AWidgetTakesFocusAndCopiesAsATextBoxDoes) {
     TPolinomWidget& widget = ReadForm();
     FHost->show();
+    widget.assignPolinoms({QStringLiteral("1"), QStringLiteral("2")});
+    // The boxes of the assignment have closed: the host is the active window again.
+    FHost->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(FHost.get()));
     widget.setFocus();
-    EXPECT_EQ(QApplication::focusWidget(), &ViewOf(widget));
+    ASSERT_EQ(QApplication::focusWidget(), &ViewOf(widget));
     EXPECT_NE(widget.focusPolicy() & Qt::TabFocus, 0);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Полином 1: 1\n\nПолином 2: 2\n\nРезультат:  3\n\n");
 }
 
 TEST_F(PolinomWidgetTest, ADesignersCopyShowsNoMessageAndOnlyLoadsItsLines) {
