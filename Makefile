@@ -50,15 +50,19 @@ run: configure
 	  $(BUILD_DIR)/bin/polinom-cli 1,2,3 4,5,6; \
 	fi
 
-# What the install lays out: the two programs and the files made for the desktop and the manual.
-INSTALLED_TARGETS := polinom polinom-cli polinom_icons polinom_compressed_files
+# What the install lays out: the two programs and the files made for the desktop and the manual, and
+# the library for other programs (the component, with the class library under it, and the Qt window
+# system).
+INSTALLED_TARGETS := polinom polinom-cli polinom_icons polinom_compressed_files polinom_component polinom_qt \
+  polinom_widgets polinom_designer_plugin polinom-calculator
 
 # Under PREFIX (default /usr/local); DESTDIR, when set, is put before every path.
 install: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target $(INSTALLED_TARGETS)
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-# The Debian package of those files, under /usr: $(BUILD_DIR)/package/polinom_VERSION_ARCH.deb.
+# The Debian packages of those files, under /usr, in $(BUILD_DIR)/package/: polinom (the programs),
+# libpolinom-dev and libpolinom-qt-dev (the library).
 package: configure
 	@bash scripts/install-deps.sh dpkg-dev file
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target $(INSTALLED_TARGETS)
@@ -99,11 +103,14 @@ windows:
 	    -DCMAKE_BUILD_TYPE=Release -DPOLINOM_TESTS=OFF -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS) && \
 	  cmake --build $(WINDOWS_BUILD_DIR)/$(target) -j$(JOBS) --target polinom polinom-cli && ) true
 
-# A zip for each target and an installer for x86_64: $(WINDOWS_BUILD_DIR)/package/.
+# A zip of the programs and a developer zip of the library for each target, and an installer for
+# x86_64: $(WINDOWS_BUILD_DIR)/package/.
 windows-package: windows
 	@bash scripts/install-deps.sh nsis
 	@for target in $(WINDOWS_TARGETS); do \
-	  (cd $(WINDOWS_BUILD_DIR)/$$target && cpack -B $(abspath $(WINDOWS_BUILD_DIR))/package) || exit 1; \
+	  cmake --build $(WINDOWS_BUILD_DIR)/$$target -j$(JOBS) --target polinom_component polinom_win32 && \
+	  (cd $(WINDOWS_BUILD_DIR)/$$target && cpack -B $(abspath $(WINDOWS_BUILD_DIR))/package) && \
+	  cmake -DOUTPUT_DIR=$(abspath $(WINDOWS_BUILD_DIR))/package -P $(WINDOWS_BUILD_DIR)/$$target/polinom-development-zip.cmake || exit 1; \
 	done
 	rm -rf $(WINDOWS_BUILD_DIR)/package/_CPack_Packages
 	ls -l $(WINDOWS_BUILD_DIR)/package

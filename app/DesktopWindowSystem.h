@@ -6,10 +6,10 @@
 #include <string>
 
 #if defined(_WIN32)
-#include "platform/win32/Win32WindowSystem.h"
+#include "polinom/win32/Win32WindowSystem.h"
 #else
-#include "platform/qt/DisplayProbe.h"
-#include "platform/qt/QtWindowSystem.h"
+#include "polinom/qt/DisplayProbe.h"
+#include "polinom/qt/QtWindowSystem.h"
 #endif
 
 namespace polinom {

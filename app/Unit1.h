@@ -2,8 +2,8 @@
 // TPolinom on it.
 #pragma once
 
-#include "component/UPolinom.h"
-#include "platform/Forms.h"
+#include "polinom/UPolinom.h"
+#include "polinom/platform/Forms.h"
 
 namespace polinom {
 

@@ -4,8 +4,8 @@
 
 #include "app/DesktopWindowSystem.h"
 #include "app/Unit1.h"
-#include "platform/CodePage1251.h"
-#include "platform/Forms.h"
+#include "polinom/platform/CodePage1251.h"
+#include "polinom/platform/Forms.h"
 
 int main() {
     using namespace polinom;

@@ -1,7 +1,7 @@
 // A message presenter that drops every message: a benchmark times the component, not a dialog.
 #pragma once
 
-#include "platform/Dialogs.h"
+#include "polinom/platform/Dialogs.h"
 
 namespace polinom::bench {
 

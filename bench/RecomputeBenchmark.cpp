@@ -14,8 +14,8 @@
 #include "CoefficientLines.h"
 #include "DiscardingPresenter.h"
 #include "ExpectedText.h"
-#include "component/UPolinom.h"
-#include "platform/StringList.h"
+#include "polinom/UPolinom.h"
+#include "polinom/platform/StringList.h"
 #include "system/HugePages.h"
 #include "tests/support/ReferenceText.h"
 

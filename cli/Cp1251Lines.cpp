@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/CodePage1251.h"
+#include "polinom/platform/CodePage1251.h"
 #include "system/HugePages.h"
 
 namespace polinom::cli {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cli/InputLines.h"
-#include "platform/StringList.h"
+#include "polinom/platform/StringList.h"
 
 namespace polinom::cli {
 

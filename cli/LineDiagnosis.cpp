@@ -5,8 +5,8 @@
 
 #include "cli/MessageEscaping.h"
 #include "cli/Quoting.h"
-#include "platform/CodePage1251.h"
-#include "platform/SysUtils.h"
+#include "polinom/platform/CodePage1251.h"
+#include "polinom/platform/SysUtils.h"
 
 namespace polinom::cli {
 namespace {

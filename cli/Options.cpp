@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "cli/Quoting.h"
-#include "platform/CodePage1251.h"
+#include "polinom/platform/CodePage1251.h"
 
 namespace polinom::cli {
 namespace {

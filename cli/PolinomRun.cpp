@@ -16,8 +16,8 @@
 #include "cli/StandardErrorPresenter.h"
 #include "cli/StreamWriting.h"
 #include "cli/Terminal.h"
-#include "component/UPolinom.h"
-#include "platform/CodePage1251.h"
+#include "polinom/UPolinom.h"
+#include "polinom/platform/CodePage1251.h"
 
 namespace polinom::cli {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "cli/MessageEscaping.h"
 #include "cli/StreamWriting.h"
-#include "component/PolinomMessages.h"
-#include "platform/CodePage1251.h"
+#include "polinom/PolinomMessages.h"
+#include "polinom/platform/CodePage1251.h"
 
 namespace polinom::cli {
 

@@ -1,7 +1,7 @@
 // Messages of the component on standard error, each on one line as it is shown.
 #pragma once
 
-#include "platform/Dialogs.h"
+#include "polinom/platform/Dialogs.h"
 
 namespace polinom::cli {
 

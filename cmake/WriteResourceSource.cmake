@@ -11,7 +11,7 @@ foreach(start RANGE 0 ${length} ${line_length})
 endforeach()
 file(WRITE ${OUTPUT} "#include <string_view>
 
-#include \"platform/Resources.h\"
+#include \"polinom/platform/Resources.h\"
 
 namespace {
 constexpr char kBytes[] =${lines};

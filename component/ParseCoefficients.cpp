@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/SysUtils.h"
+#include "polinom/platform/SysUtils.h"
 #include "system/HugePages.h"
 #include "system/TwoHalves.h"
 

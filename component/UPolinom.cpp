@@ -1,16 +1,18 @@
-#include "component/UPolinom.h"
+#include "polinom/UPolinom.h"
 
 #include <algorithm>
 #include <new>
 #include <string_view>
 
 #include "component/CoefficientSum.h"
+#include "component/Coefficients.h"
 #include "component/LineWriter.h"
-#include "component/PolinomMessages.h"
+#include "component/ParseCoefficients.h"
 #include "component/PolinomTextSize.h"
-#include "platform/CodePage1251.h"
-#include "platform/Dialogs.h"
 #include "platform/PropertyWriters.h"
+#include "polinom/PolinomMessages.h"
+#include "polinom/platform/CodePage1251.h"
+#include "polinom/platform/Dialogs.h"
 
 namespace polinom {
 namespace {

@@ -12,8 +12,8 @@
 #include "FuzzCheck.h"
 #include "MessageRecorder.h"
 #include "app/Unit1.h"
-#include "platform/FormReader.h"
-#include "platform/Forms.h"
+#include "polinom/platform/FormReader.h"
+#include "polinom/platform/Forms.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "FuzzCheck.h"
 #include "ReferenceModel.h"
 #include "component/ParseCoefficients.h"
-#include "platform/SysUtils.h"
+#include "polinom/platform/SysUtils.h"
 
 namespace {
 

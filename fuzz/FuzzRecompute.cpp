@@ -13,8 +13,8 @@
 #include "FuzzCheck.h"
 #include "MessageRecorder.h"
 #include "ReferenceModel.h"
-#include "component/UPolinom.h"
-#include "platform/StringList.h"
+#include "polinom/UPolinom.h"
+#include "polinom/platform/StringList.h"
 #include "tests/support/ReferenceText.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/ClassRegistry.h"
+#include "polinom/platform/ClassRegistry.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "platform/Classes.h"
+#include "polinom/platform/Classes.h"
 
 #include <algorithm>
 

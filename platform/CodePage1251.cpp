@@ -1,4 +1,4 @@
-#include "platform/CodePage1251.h"
+#include "polinom/platform/CodePage1251.h"
 
 #include <array>
 #include <cstdint>

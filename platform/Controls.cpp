@@ -1,4 +1,4 @@
-#include "platform/Controls.h"
+#include "polinom/platform/Controls.h"
 
 #include <algorithm>
 

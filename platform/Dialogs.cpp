@@ -1,8 +1,8 @@
-#include "platform/Dialogs.h"
+#include "polinom/platform/Dialogs.h"
 
 #include <cstdio>
 
-#include "platform/CodePage1251.h"
+#include "polinom/platform/CodePage1251.h"
 
 namespace polinom {
 namespace {

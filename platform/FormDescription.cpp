@@ -1,8 +1,8 @@
-#include "platform/FormDescription.h"
+#include "polinom/platform/FormDescription.h"
 
 #include <cctype>
 
-#include "platform/CodePage1251.h"
+#include "polinom/platform/CodePage1251.h"
 
 namespace polinom {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/FormReader.h"
+#include "polinom/platform/FormReader.h"
 
-#include "platform/Forms.h"
+#include "polinom/platform/Forms.h"
 
 namespace polinom {
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/Forms.h"
+#include "polinom/platform/Forms.h"
 
 #include <cctype>
 
-#include "platform/FormReader.h"
 #include "platform/PropertyWriters.h"
-#include "platform/Resources.h"
+#include "polinom/platform/FormReader.h"
+#include "polinom/platform/Resources.h"
 
 namespace polinom {
 

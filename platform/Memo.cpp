@@ -1,4 +1,4 @@
-#include "platform/Memo.h"
+#include "polinom/platform/Memo.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ClassRegistry.h"
-#include "platform/Graphics.h"
-#include "platform/StringList.h"
+#include "polinom/platform/ClassRegistry.h"
+#include "polinom/platform/Graphics.h"
+#include "polinom/platform/StringList.h"
 
 namespace polinom {
 

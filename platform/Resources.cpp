@@ -1,4 +1,4 @@
-#include "platform/Resources.h"
+#include "polinom/platform/Resources.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/StringList.h"
+#include "polinom/platform/StringList.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/SysUtils.h"
+#include "polinom/platform/SysUtils.h"
 
 #include <array>
 #include <charconv>

@@ -6,7 +6,7 @@
 #include <functional>
 #include <span>
 
-#include "platform/SysUtils.h"
+#include "polinom/platform/SysUtils.h"
 
 namespace polinom {
 

@@ -1,4 +1,4 @@
-#include "platform/WindowSystem.h"
+#include "polinom/platform/WindowSystem.h"
 
 namespace polinom {
 namespace {

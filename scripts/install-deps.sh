@@ -18,6 +18,7 @@ build_packages=(
   build-essential cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev libxcb1-dev librsvg2-bin
+  qt6-tools-dev libqt6opengl6-dev
 )
 # The compilers of the POSIX thread model (std::thread needs it), not the meta packages, which
 # pull in both models; GoogleTest's sources, built with them for the tests.
@@ -29,7 +30,7 @@ test_packages=(
   xvfb openbox xdotool wmctrl x11-utils imagemagick fonts-dejavu-core
   python3 time
   dbus at-spi2-core python3-pyatspi
-  orca speech-dispatcher libglib2.0-bin dconf-gsettings-backend
+  orca speech-dispatcher libglib2.0-bin dconf-gsettings-backend designer-qt6
   dpkg-dev file desktop-file-utils appstream mandoc man-db groff-base lintian
   wine64 wine
 )

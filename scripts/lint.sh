@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Static checks over our own code: clang-format over the whole tree's C++; then clang-tidy
 # (checks in .clang-tidy) with the compile commands of BUILD_DIR, two files at a time, and
-# cppcheck, both over the sources of platform/, system/, component/, app/ and cli/ and the headers
-# they include from there (tests, fuzz targets, benchmarks and generated files are left out).
+# cppcheck, both over the sources of platform/, system/, component/, app/, cli/ and widgets/ and the headers
+# they include from there and from include/ (tests, fuzz targets, benchmarks and generated files are left out).
 # Prints each finding once and fails when there is any.
 #
 #   bash scripts/lint.sh BUILD_DIR        (LINT_JOBS=N runs N clang-tidy processes; default 2)
@@ -20,11 +20,11 @@ for tool in clang-format clang-tidy cppcheck python3; do
   command -v "$tool" >/dev/null || { echo "lint: $tool is not installed" >&2; exit 2; }
 done
 
-ours='(platform|system|component|app|cli)/'
+ours='(platform|system|component|app|cli|widgets|include/polinom|polinom)/'
 mapfile -t sources < <(python3 - "$compile_commands" "$root" <<'EOF'
 import json, os, re, sys
 commands, root = sys.argv[1], sys.argv[2]
-ours = re.compile(re.escape(root) + r"/(platform|system|component|app|cli)/")
+ours = re.compile(re.escape(root) + r"/(platform|system|component|app|cli|widgets)/")
 files = set()
 for entry in json.load(open(commands)):
     path = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
@@ -92,8 +92,8 @@ echo "lint: cppcheck"
 cppcheck_status=0
 (cd "$root" && cppcheck --std=c++20 --language=c++ --enable=warning,style,performance,portability \
   --library=qt --inline-suppr --suppress=missingIncludeSystem --suppress=useStlAlgorithm \
-  -I . --quiet --error-exitcode=1 -j "$jobs" \
-  platform system component app cli 2>&1) || cppcheck_status=$?
+  -I . -I include --quiet --error-exitcode=1 -j "$jobs" \
+  include platform system component app cli widgets 2>&1) || cppcheck_status=$?
 
 if [[ $format_status -ne 0 || $tidy_count -gt 0 || $cppcheck_status -ne 0 ]]; then
   echo "lint: FAILED (clang-format: $([[ $format_status -eq 0 ]] && echo clean || echo "files to reformat"); clang-tidy: $tidy_count findings; cppcheck: $([[ $cppcheck_status -eq 0 ]] && echo clean || echo findings))" >&2

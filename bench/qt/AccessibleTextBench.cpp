@@ -8,7 +8,7 @@
 
 #include "BenchData.h"
 #include "PolinomWindow.h"
-#include "platform/CodePage1251.h"
+#include "polinom/platform/CodePage1251.h"
 
 namespace polinom::bench {
 namespace {

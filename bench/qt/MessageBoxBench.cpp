@@ -9,10 +9,10 @@
 
 #include "BenchData.h"
 #include "Painting.h"
-#include "platform/CodePage1251.h"
-#include "platform/StringList.h"
 #include "platform/qt/MemoView.h"
 #include "platform/qt/MessageBox.h"
+#include "polinom/platform/CodePage1251.h"
+#include "polinom/platform/StringList.h"
 
 namespace polinom::bench {
 namespace {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdlib>
 
-#include "platform/qt/QtWindowSystem.h"
+#include "polinom/qt/QtWindowSystem.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "DiscardingPresenter.h"
-#include "component/UPolinom.h"
-#include "platform/Forms.h"
-#include "platform/StringList.h"
 #include "platform/qt/MemoView.h"
+#include "polinom/UPolinom.h"
+#include "polinom/platform/Forms.h"
+#include "polinom/platform/StringList.h"
 
 namespace polinom::bench {
 

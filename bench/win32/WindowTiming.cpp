@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "app/Unit1.h"
-#include "platform/Dialogs.h"
-#include "platform/Forms.h"
-#include "platform/StringList.h"
 #include "platform/win32/MessageBox.h"
-#include "platform/win32/Win32WindowSystem.h"
 #include "platform/win32/WindowPeer.h"
+#include "polinom/platform/Dialogs.h"
+#include "polinom/platform/Forms.h"
+#include "polinom/platform/StringList.h"
+#include "polinom/win32/Win32WindowSystem.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "platform/Resources.h"
+#include "polinom/platform/Resources.h"
 
 namespace polinom {
 

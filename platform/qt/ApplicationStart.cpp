@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/DisplayProbe.h"
+#include "polinom/qt/DisplayProbe.h"
 
 namespace polinom {
 namespace {

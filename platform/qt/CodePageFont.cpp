@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/CodePage1251.h"
+#include "polinom/platform/CodePage1251.h"
 
 namespace polinom {
 namespace {

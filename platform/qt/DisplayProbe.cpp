@@ -1,4 +1,4 @@
-#include "platform/qt/DisplayProbe.h"
+#include "polinom/qt/DisplayProbe.h"
 
 #include <xcb/xcb.h>
 

@@ -4,11 +4,11 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "platform/CodePage1251.h"
-#include "platform/Forms.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/view/FormGeometry.h"
 #include "platform/view/ScreenPlacement.h"
+#include "polinom/platform/CodePage1251.h"
+#include "polinom/platform/Forms.h"
 
 namespace polinom {
 namespace {

@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QPointer>
 
-#include "platform/Forms.h"
 #include "platform/qt/WindowAccessible.h"
+#include "polinom/platform/Forms.h"
 
 namespace polinom {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/qt/MemoPeer.h"
 
-#include "platform/Memo.h"
 #include "platform/qt/QtFonts.h"
+#include "polinom/platform/Memo.h"
 
 namespace polinom {
 

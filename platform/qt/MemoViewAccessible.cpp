@@ -5,8 +5,8 @@
 #include <array>
 #include <limits>
 
-#include "platform/CodePage1251.h"
 #include "platform/qt/MemoView.h"
+#include "polinom/platform/CodePage1251.h"
 
 namespace polinom {
 namespace {

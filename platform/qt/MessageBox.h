@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "platform/SysUtils.h"
+#include "polinom/platform/SysUtils.h"
 
 class QPushButton;
 class QScrollBar;

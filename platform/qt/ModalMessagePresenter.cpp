@@ -1,8 +1,8 @@
 #include "platform/qt/ModalMessagePresenter.h"
 
-#include "platform/Forms.h"
 #include "platform/qt/FormPeer.h"
 #include "platform/qt/MessageBox.h"
+#include "polinom/platform/Forms.h"
 
 namespace polinom {
 namespace {

@@ -1,7 +1,7 @@
 // ShowMessage as a modal box: it runs its own event loop until the user presses OK.
 #pragma once
 
-#include "platform/Dialogs.h"
+#include "polinom/platform/Dialogs.h"
 
 namespace polinom {
 

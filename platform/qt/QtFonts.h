@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QPalette>
 
-#include "platform/Graphics.h"
+#include "polinom/platform/Graphics.h"
 
 namespace polinom {
 

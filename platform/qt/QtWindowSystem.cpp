@@ -1,13 +1,13 @@
-#include "platform/qt/QtWindowSystem.h"
+#include "polinom/qt/QtWindowSystem.h"
 
 #include <QApplication>
 
-#include "platform/Memo.h"
 #include "platform/qt/ApplicationIcon.h"
 #include "platform/qt/ApplicationStart.h"
 #include "platform/qt/FormPeer.h"
 #include "platform/qt/MemoPeer.h"
 #include "platform/qt/ModalMessagePresenter.h"
+#include "polinom/platform/Memo.h"
 
 namespace polinom {
 

@@ -1,6 +1,6 @@
 #include "platform/qt/WidgetPeer.h"
 
-#include "platform/Controls.h"
+#include "polinom/platform/Controls.h"
 
 namespace polinom {
 

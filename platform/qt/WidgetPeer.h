@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "platform/WindowSystem.h"
+#include "polinom/platform/WindowSystem.h"
 
 namespace polinom {
 

@@ -1,6 +1,6 @@
 #include "platform/view/ClipboardText.h"
 
-#include "platform/CodePage1251.h"
+#include "polinom/platform/CodePage1251.h"
 
 namespace polinom {
 

@@ -1,8 +1,8 @@
 #include "platform/win32/FormPeer.h"
 
-#include "platform/Forms.h"
 #include "platform/view/FormGeometry.h"
 #include "platform/win32/Win32Support.h"
+#include "polinom/platform/Forms.h"
 
 namespace polinom {
 namespace {

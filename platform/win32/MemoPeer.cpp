@@ -1,8 +1,8 @@
 #include "platform/win32/MemoPeer.h"
 
-#include "platform/Memo.h"
 #include "platform/win32/FormPeer.h"
 #include "platform/win32/Win32Support.h"
+#include "polinom/platform/Memo.h"
 
 namespace polinom {
 

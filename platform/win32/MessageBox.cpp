@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Forms.h"
 #include "platform/view/ClipboardText.h"
 #include "platform/view/MessageLayout.h"
 #include "platform/win32/FormPeer.h"
 #include "platform/win32/Win32Support.h"
+#include "polinom/platform/Forms.h"
 
 namespace polinom {
 namespace {

@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "platform/SysUtils.h"
 #include "platform/win32/TextView.h"
+#include "polinom/platform/SysUtils.h"
 
 namespace polinom {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/CodePage1251.h"
 #include "platform/win32/Win32Support.h"
+#include "polinom/platform/CodePage1251.h"
 
 namespace polinom {
 namespace {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/CodePage1251.h"
 #include "platform/win32/TextView.h"
+#include "polinom/platform/CodePage1251.h"
 
 namespace polinom {
 namespace {

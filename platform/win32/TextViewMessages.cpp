@@ -2,10 +2,10 @@
 // about its text and selection, the clipboard and the context menu.
 #include <algorithm>
 
-#include "platform/CodePage1251.h"
 #include "platform/view/ClipboardText.h"
 #include "platform/win32/TextView.h"
 #include "platform/win32/Win32Support.h"
+#include "polinom/platform/CodePage1251.h"
 
 namespace polinom {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/CodePage1251.h"
+#include "polinom/platform/CodePage1251.h"
 
 namespace polinom {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Graphics.h"
 #include "platform/view/ScreenPlacement.h"
+#include "polinom/platform/Graphics.h"
 
 namespace polinom {
 

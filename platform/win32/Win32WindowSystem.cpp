@@ -1,13 +1,13 @@
-#include "platform/win32/Win32WindowSystem.h"
+#include "polinom/win32/Win32WindowSystem.h"
 
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
 
-#include "platform/Memo.h"
 #include "platform/win32/FormPeer.h"
 #include "platform/win32/MemoPeer.h"
 #include "platform/win32/MessageBox.h"
+#include "polinom/platform/Memo.h"
 
 namespace polinom {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/win32/WindowPeer.h"
 
-#include "platform/Controls.h"
+#include "polinom/platform/Controls.h"
 
 namespace polinom {
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "platform/WindowSystem.h"
+#include "polinom/platform/WindowSystem.h"
 
 namespace polinom {
 

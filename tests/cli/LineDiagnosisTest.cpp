@@ -8,7 +8,7 @@
 
 #include "cli/LineDiagnosis.h"
 #include "component/ParseCoefficients.h"
-#include "platform/SysUtils.h"
+#include "polinom/platform/SysUtils.h"
 #include "tests/support/RowName.h"
 
 namespace polinom::testing {

@@ -8,9 +8,55 @@ root=$1
 
 expected=$(cat <<'LIST'
 755 usr/bin/polinom
+755 usr/bin/polinom-calculator
 755 usr/bin/polinom-cli
+644 usr/include/polinom/PolinomMessages.h
+644 usr/include/polinom/UPolinom.h
+644 usr/include/polinom/Version.h
+644 usr/include/polinom/platform/ClassRegistry.h
+644 usr/include/polinom/platform/Classes.h
+644 usr/include/polinom/platform/CodePage1251.h
+644 usr/include/polinom/platform/Controls.h
+644 usr/include/polinom/platform/Dialogs.h
+644 usr/include/polinom/platform/FormDescription.h
+644 usr/include/polinom/platform/FormReader.h
+644 usr/include/polinom/platform/Forms.h
+644 usr/include/polinom/platform/Graphics.h
+644 usr/include/polinom/platform/Memo.h
+644 usr/include/polinom/platform/Resources.h
+644 usr/include/polinom/platform/StringList.h
+644 usr/include/polinom/platform/SysUtils.h
+644 usr/include/polinom/platform/WindowSystem.h
+644 usr/include/polinom/qt/DisplayProbe.h
+644 usr/include/polinom/qt/QtWindowSystem.h
+644 usr/include/polinom/widgets/PolinomWidget.h
+644 usr/lib/MULTIARCH/cmake/Polinom/PolinomConfig.cmake
+644 usr/lib/MULTIARCH/cmake/Polinom/PolinomConfigVersion.cmake
+644 usr/lib/MULTIARCH/cmake/Polinom/PolinomQtDependencies.cmake
+644 usr/lib/MULTIARCH/cmake/Polinom/PolinomQtTargets-CONFIG.cmake
+644 usr/lib/MULTIARCH/cmake/Polinom/PolinomQtTargets.cmake
+644 usr/lib/MULTIARCH/cmake/Polinom/PolinomTargets-CONFIG.cmake
+644 usr/lib/MULTIARCH/cmake/Polinom/PolinomTargets.cmake
+644 usr/lib/MULTIARCH/cmake/Polinom/PolinomWidgetsDependencies.cmake
+644 usr/lib/MULTIARCH/cmake/Polinom/PolinomWidgetsTargets-CONFIG.cmake
+644 usr/lib/MULTIARCH/cmake/Polinom/PolinomWidgetsTargets.cmake
+644 usr/lib/MULTIARCH/libpolinom-platform.a
+644 usr/lib/MULTIARCH/libpolinom-qt.a
+644 usr/lib/MULTIARCH/libpolinom-system.a
+644 usr/lib/MULTIARCH/libpolinom-view.a
+644 usr/lib/MULTIARCH/libpolinom-widgets.a
+644 usr/lib/MULTIARCH/libpolinom.a
+644 usr/lib/MULTIARCH/pkgconfig/polinom.pc
+644 usr/lib/MULTIARCH/qt6/plugins/designer/libpolinom-designer.so
+644 usr/share/applications/org.polinom.Calculator.desktop
 644 usr/share/applications/org.polinom.Polinom.desktop
 644 usr/share/bash-completion/completions/polinom-cli
+644 usr/share/doc/libpolinom-dev/changelog.gz
+644 usr/share/doc/libpolinom-dev/copyright
+644 usr/share/doc/libpolinom-qt-dev/changelog.gz
+644 usr/share/doc/libpolinom-qt-dev/copyright
+644 usr/share/doc/polinom-designer-plugin/changelog.gz
+644 usr/share/doc/polinom-designer-plugin/copyright
 644 usr/share/doc/polinom/changelog.gz
 644 usr/share/doc/polinom/copyright
 644 usr/share/icons/hicolor/128x128/apps/org.polinom.Polinom.png
@@ -20,12 +66,18 @@ expected=$(cat <<'LIST'
 644 usr/share/icons/hicolor/48x48/apps/org.polinom.Polinom.png
 644 usr/share/icons/hicolor/64x64/apps/org.polinom.Polinom.png
 644 usr/share/icons/hicolor/scalable/apps/org.polinom.Polinom.svg
+644 usr/share/man/man1/polinom-calculator.1.gz
 644 usr/share/man/man1/polinom-cli.1.gz
 644 usr/share/man/man1/polinom.1.gz
 644 usr/share/metainfo/org.polinom.Polinom.metainfo.xml
 LIST
 )
-actual=$(cd "$root" && find . -type f -printf '%m %P\n' | LC_ALL=C sort -k2)
+# The folder of this machine's architecture, and the CMake package's targets of the build type,
+# whichever they are, under one name each.
+multiarch=$(gcc -print-multiarch)
+actual=$(cd "$root" && find . -type f -printf '%m %P\n' |
+    sed -e "s|^\(... usr/lib/\)$multiarch/|\1MULTIARCH/|" -e 's/Targets-[a-z]*\.cmake$/Targets-CONFIG.cmake/' |
+    LC_ALL=C sort -k2)
 if [[ $actual != "$expected" ]]; then
     echo "FAIL: the installed files differ from the layout (- expected, + installed):"
     diff <(echo "$expected") <(echo "$actual") || true

@@ -25,7 +25,9 @@ check() {
     fi
 }
 
-check "desktop-file-validate" desktop-file-validate "$share"/applications/org.polinom.Polinom.desktop
+for entry in "$share"/applications/*.desktop; do
+    check "desktop-file-validate $(basename "$entry")" desktop-file-validate "$entry"
+done
 # appstreamcli reports success in words; its status tells.
 output=$(appstreamcli validate --no-net "$share"/metainfo/org.polinom.Polinom.metainfo.xml 2>&1)
 status=$?

@@ -4,6 +4,7 @@ layer that includes a header of a layer above it, or beside it, does not build.
 
     layers_test.py COMPILE_COMMANDS_JSON SOURCE_ROOT
 
+Headers are looked for under the root and under include/ (those offered to other programs).
 Each case compiles a one-line file, #include "HEADER", with the very command the build uses for a
 source file of the layer (compile_commands.json), and expects it to build or to fail.
 """
@@ -16,16 +17,21 @@ import tempfile
 
 # (a source file of the layer, headers it must see, headers it must not see)
 CASES = [
-    ("system/TwoHalves.cpp", ["system/MemoryPages.h"], ["platform/SysUtils.h", "component/UPolinom.h"]),
-    ("platform/Memo.cpp", ["platform/Forms.h", "system/TwoHalves.h"],
-     ["platform/view/TextViewModel.h", "component/UPolinom.h", "cli/Options.h", "app/Unit1.h", "platform/qt/MemoView.h"]),
-    ("component/UPolinom.cpp", ["platform/Memo.h", "system/TwoHalves.h"],
-     ["cli/Options.h", "app/Unit1.h", "platform/qt/MemoView.h", "tests/support/SameText.h"]),
-    ("cli/Options.cpp", ["component/UPolinom.h"], ["app/Unit1.h", "platform/qt/MemoView.h"]),
-    ("app/Unit1.cpp", ["component/UPolinom.h"], ["cli/Options.h", "platform/qt/MemoView.h"]),
-    ("platform/view/TextViewModel.cpp", ["platform/CodePage1251.h"],
-     ["platform/qt/MemoView.h", "component/UPolinom.h"]),
-    ("platform/qt/MemoView.cpp", ["platform/Memo.h"], ["component/UPolinom.h", "app/Unit1.h", "cli/Options.h"]),
+    ("system/TwoHalves.cpp", ["system/MemoryPages.h"], ["polinom/platform/SysUtils.h", "polinom/UPolinom.h"]),
+    ("platform/Memo.cpp", ["polinom/platform/Forms.h", "system/TwoHalves.h"],
+     ["platform/view/TextViewModel.h", "polinom/UPolinom.h", "cli/Options.h", "app/Unit1.h", "platform/qt/MemoView.h"]),
+    ("component/UPolinom.cpp", ["polinom/platform/Memo.h", "polinom/UPolinom.h", "system/TwoHalves.h"],
+     ["polinom/qt/QtWindowSystem.h", "cli/Options.h", "app/Unit1.h", "platform/qt/MemoView.h", "tests/support/SameText.h"]),
+    ("cli/Options.cpp", ["polinom/UPolinom.h"], ["app/Unit1.h", "platform/qt/MemoView.h"]),
+    ("app/Unit1.cpp", ["polinom/UPolinom.h"], ["cli/Options.h", "platform/qt/MemoView.h"]),
+    ("platform/view/TextViewModel.cpp", ["polinom/platform/CodePage1251.h"],
+     ["platform/qt/MemoView.h", "polinom/UPolinom.h"]),
+    ("platform/qt/MemoView.cpp", ["polinom/platform/Memo.h", "polinom/qt/QtWindowSystem.h"],
+     ["polinom/UPolinom.h", "app/Unit1.h", "cli/Options.h", "polinom/win32/Win32WindowSystem.h"]),
+    ("widgets/PolinomWidget.cpp", ["polinom/UPolinom.h", "platform/qt/MemoView.h", "polinom/widgets/PolinomWidget.h"],
+     ["app/Unit1.h", "cli/Options.h", "polinom/win32/Win32WindowSystem.h", "widgets/designer/PolinomDesignerPlugin.h"]),
+    ("platform/win32/TextView.cpp", ["polinom/platform/Memo.h", "polinom/win32/Win32WindowSystem.h"],
+     ["polinom/UPolinom.h", "app/Unit1.h", "polinom/qt/QtWindowSystem.h"]),
 ]
 
 
@@ -57,6 +63,7 @@ def builds(directory, command, header, scratch):
 def main():
     entries = json.load(open(sys.argv[1]))
     root = os.path.abspath(sys.argv[2])
+    include = os.path.join(root, "include")
     failures = 0
     with tempfile.TemporaryDirectory() as scratch:
         for source, seen, unseen in CASES:
@@ -65,7 +72,9 @@ def main():
                 print(f"SKIP: {source} is not built here")
                 continue
             for header, expected in [(h, True) for h in seen] + [(h, False) for h in unseen]:
-                if not os.path.exists(os.path.join(root, header)):
+                if not any(os.path.exists(os.path.join(folder, header)) for folder in (root, include)):
+                    print(f"FAIL: no header {header} in the tree")
+                    failures += 1
                     continue
                 if builds(directory, command, header, scratch) != expected:
                     failures += 1

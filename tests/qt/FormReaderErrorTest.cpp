@@ -2,10 +2,10 @@
 // place: the error names what is wrong, and the half-built form goes with its windows.
 #include "ModalBoxAnswerer.h"
 #include "QtTest.h"
-#include "component/UPolinom.h"
-#include "platform/FormDescription.h"
-#include "platform/Forms.h"
-#include "platform/Resources.h"
+#include "polinom/UPolinom.h"
+#include "polinom/platform/FormDescription.h"
+#include "polinom/platform/Forms.h"
+#include "polinom/platform/Resources.h"
 #include "tests/support/ProbeForm.h"
 
 namespace polinom {

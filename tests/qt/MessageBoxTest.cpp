@@ -12,9 +12,9 @@
 
 #include "ModalBoxAnswerer.h"
 #include "QtTest.h"
-#include "platform/Dialogs.h"
 #include "platform/qt/MemoView.h"
 #include "platform/qt/MessageBox.h"
+#include "polinom/platform/Dialogs.h"
 
 namespace polinom {
 namespace {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/SysUtils.h"
+#include "polinom/platform/SysUtils.h"
 
 class QWidget;
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/qt/QtWindowSystem.h"
+#include "polinom/qt/QtWindowSystem.h"
 
 namespace {
 

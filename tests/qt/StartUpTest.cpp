@@ -12,11 +12,11 @@
 #include "QtTest.h"
 #include "Utf8.h"
 #include "app/Unit1.h"
-#include "platform/Dialogs.h"
-#include "platform/StringList.h"
 #include "platform/qt/FormPeer.h"
 #include "platform/qt/MemoPeer.h"
 #include "platform/qt/MessageBox.h"
+#include "polinom/platform/Dialogs.h"
+#include "polinom/platform/StringList.h"
 
 namespace polinom {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/CodePage1251.h"
+#include "polinom/platform/CodePage1251.h"
 
 namespace polinom {
 

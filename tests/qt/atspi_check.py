@@ -3,6 +3,11 @@
 
     atspi_check.py box TEXT       an open alert "Polinom" shows a label whose name and text are TEXT
     atspi_check.py memo NAME      Form1 holds an empty read-only multi-line text area named NAME
+    atspi_check.py text WINDOW LINE..
+                                  the window WINDOW holds a read-only multi-line text area whose
+                                  lines that are not empty are the LINEs (none: the text is empty)
+    atspi_check.py named NAME..   something of the running programs is named each NAME, and no
+                                  alert is open
     atspi_check.py menu COMMAND.. COMMAND opens a menu that offers Copy and Select All, both
                                   disabled: the box is empty, so nothing is selected and
                                   there is nothing to select (as in Qt's own text boxes)
@@ -86,6 +91,35 @@ def check_memo(name):
     return False, "no window Form1; top level: " + str([(each.getRoleName(), each.name) for application in applications() for each in application])
 
 
+def check_text(window, *lines):
+    texts = []
+    for frame in everything():
+        if frame.name != window or frame.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_APPLICATION):
+            continue
+        for memo in descendants(frame):
+            state = states(memo)
+            if memo.getRole() != pyatspi.ROLE_TEXT or not state.contains(pyatspi.STATE_MULTI_LINE):
+                continue
+            if not state.contains(pyatspi.STATE_READ_ONLY):
+                continue
+            found = [line for line in whole_text(memo)[1].splitlines() if line.strip()]
+            if found == list(lines):
+                return True, ""
+            texts.append(found)
+        return False, f"{window}'s read-only texts, lines not empty: {texts}"
+    return False, f"no window {window}"
+
+
+def check_named(*names):
+    found = {}
+    for accessible in everything():
+        if accessible.getRole() == pyatspi.ROLE_ALERT:
+            return False, f"an alert is open: {accessible.name}"
+        if accessible.name in names:
+            found[accessible.name] = accessible.getRoleName()
+    return len(found) == len(names), f"found (name: role): {found}"
+
+
 def menu_items(menu):
     return {item.name: states(item).contains(pyatspi.STATE_ENABLED)
             for item in descendants(menu) if item.getRole() == pyatspi.ROLE_MENU_ITEM}
@@ -129,7 +163,7 @@ def main():
         if not holds:
             print(f"AT-SPI: {found}", file=sys.stderr)
         return 0 if holds else 1
-    checks = {"box": check_box, "memo": check_memo}
+    checks = {"box": check_box, "memo": check_memo, "text": check_text, "named": check_named}
     check = checks[sys.argv[1]]
     deadline = time.monotonic() + float(os.environ.get("TIMEOUT", "15"))
     found = ""

@@ -2,9 +2,9 @@
 // it any description.
 #pragma once
 
-#include "component/UPolinom.h"
-#include "platform/ClassRegistry.h"
-#include "platform/Forms.h"
+#include "polinom/UPolinom.h"
+#include "polinom/platform/ClassRegistry.h"
+#include "polinom/platform/Forms.h"
 
 namespace polinom::test_support {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/CodePage1251.h"
+#include "polinom/platform/CodePage1251.h"
 #include "tests/support/RowName.h"
 
 namespace polinom {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "RecordingPresenter.h"
-#include "component/UPolinom.h"
-#include "platform/Classes.h"
+#include "polinom/UPolinom.h"
+#include "polinom/platform/Classes.h"
 
 namespace polinom {
 namespace {

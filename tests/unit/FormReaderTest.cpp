@@ -7,9 +7,9 @@
 #include <string>
 
 #include "RecordingPresenter.h"
-#include "component/UPolinom.h"
-#include "platform/FormReader.h"
-#include "platform/Forms.h"
+#include "polinom/UPolinom.h"
+#include "polinom/platform/FormReader.h"
+#include "polinom/platform/Forms.h"
 #include "tests/support/ProbeForm.h"
 #include "tests/support/RowName.h"
 

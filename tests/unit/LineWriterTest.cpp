@@ -13,7 +13,7 @@
 #include "component/CoefficientSum.h"
 #include "component/Coefficients.h"
 #include "component/LineWriter.h"
-#include "platform/CodePage1251.h"
+#include "polinom/platform/CodePage1251.h"
 #include "tests/support/ReferenceText.h"
 #include "tests/support/RowName.h"
 #include "tests/support/SameText.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/StringList.h"
+#include "polinom/platform/StringList.h"
 
 namespace polinom {
 

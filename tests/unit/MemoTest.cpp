@@ -10,7 +10,7 @@
 
 #include "EachTwoHalvesWay.h"
 #include "LinesOf.h"
-#include "platform/Memo.h"
+#include "polinom/platform/Memo.h"
 #include "tests/support/RowName.h"
 #include "tests/support/SameText.h"
 

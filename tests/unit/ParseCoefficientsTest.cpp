@@ -5,7 +5,7 @@
 
 #include "EachTwoHalvesWay.h"
 #include "component/ParseCoefficients.h"
-#include "platform/SysUtils.h"
+#include "polinom/platform/SysUtils.h"
 #include "system/HugePages.h"
 #include "tests/support/HugePageAdvice.h"
 #include "tests/support/RowName.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/Dialogs.h"
+#include "polinom/platform/Dialogs.h"
 
 namespace polinom {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/SysUtils.h"
+#include "polinom/platform/SysUtils.h"
 #include "tests/support/RowName.h"
 
 namespace polinom {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "LinesOf.h"
-#include "platform/Memo.h"
-#include "platform/StringList.h"
+#include "polinom/platform/Memo.h"
+#include "polinom/platform/StringList.h"
 #include "tests/support/RowName.h"
 
 namespace polinom {

@@ -1,0 +1,70 @@
+// TPolinom: a read-only memo that takes two polynomials as lines of delimiter-separated
+// integer coefficients and writes both and their sum into its own text.
+#pragma once
+
+#include <memory>
+
+#include "polinom/platform/Memo.h"
+#include "polinom/platform/StringList.h"
+
+namespace polinom {
+
+struct TTermsLayout;
+
+// How the last recompute ended. Every failure shows the one message "Incorrect input!"; the
+// outcome tells a program built on the component what the user cannot see.
+enum class TRecomputeOutcome {
+    // Fewer than two lines: nothing was recomputed.
+    NotRun,
+    // The three lines were written.
+    Written,
+    // A line was not usable.
+    IncorrectInput,
+    // Memory ran out on the way.
+    OutOfMemory,
+};
+
+class TPolinom : public TCustomMemo {
+public:
+    explicit TPolinom(TComponent* AOwner);
+    ~TPolinom() override;
+    // Its stored properties: the control's geometry, Delimiter, and Polinoms, whose lines a
+    // form description loads into the component's own list without recomputing.
+    static const TClassInfo& ClassInfo();
+
+    char Delimiter() const { return FDelimiterChar; }
+    // Blank, ",", "." or ";"; anything else is refused with a message and "," is taken. Either
+    // way the text is emptied; nothing is recomputed.
+    void SetDelimiter(char value);
+
+    // The component's own list: line 0 is the first polynomial, line 1 the second. Editing it
+    // recomputes nothing; assigning it through SetPolinoms does.
+    TStrings* Polinoms() const { return FPolinomLines.get(); }
+    // Copies value's lines and recomputes. A null value raises EAssignError.
+    void SetPolinoms(const TStrings* value);
+
+    // The lines as they stood at the end of the last successful recompute.
+    const AnsiString& LastFirstLine() const { return *FLastFirstLine; }
+    const AnsiString& LastSecondLine() const { return *FLastSecondLine; }
+    TRecomputeOutcome LastRecompute() const { return FLastRecompute; }
+
+private:
+    void Addition();
+    // Parses both lines and writes them and their sum; raises when a line is not usable.
+    void WriteResult();
+    // Appends caption and the polynomial, its terms laid out by LayOutTerms, as one line, then an
+    // empty line.
+    template <typename TCoefficientList>
+    void WritePolinom(const TCoefficientList& coefficients, const AnsiString& caption, const TTermsLayout& layout);
+    void EndPolinomLine();
+
+    char FDelimiterChar;
+    std::unique_ptr<TStringList> FPolinomLines;
+    // Shared with the list they were remembered from: a line of millions of coefficients is kept
+    // once, whatever becomes of the list.
+    std::shared_ptr<const AnsiString> FLastFirstLine;
+    std::shared_ptr<const AnsiString> FLastSecondLine;
+    TRecomputeOutcome FLastRecompute = TRecomputeOutcome::NotRun;
+};
+
+}  // namespace polinom

@@ -1,0 +1,90 @@
+// What a form description may name: classes by name, each with its streamable properties and,
+// for forms, the fields that the components it creates are bound to. A class's information
+// names the classes of its fields, so reading a form's class registers every class its
+// description can use.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "polinom/platform/Classes.h"
+
+namespace polinom {
+
+// One stored value as a description gives it.
+struct TPropertyValue {
+    enum class TKind { Integer, String, Identifier, Set, Lines };
+    TKind Kind = TKind::Integer;
+    std::int64_t Integer = 0;
+    AnsiString Text;                // String (code page 1251) or Identifier
+    std::vector<AnsiString> Items;  // Set members or Lines
+};
+
+// A value that the property cannot take; the reader adds which object and property.
+class EPropertyValueError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+using TPropertyWriter = std::function<void(TPersistent& object, const TPropertyValue& value)>;
+// Stores component in the field of owner; false when the component is not of the field's class.
+using TFieldBinder = std::function<bool(TPersistent& owner, TComponent& component)>;
+using TComponentFactory = std::function<TComponent*(TComponent* owner)>;
+
+class TClassInfo {
+public:
+    // Registers the class under name; parent is the class it derives from (null for a root),
+    // create is empty for a class that descriptions cannot create, and describe adds the
+    // class's own properties and fields.
+    TClassInfo(AnsiString name, std::type_index type, const TClassInfo* parent, TComponentFactory create,
+               const std::function<void(TClassInfo&)>& describe = {});
+    TClassInfo(const TClassInfo&) = delete;
+    TClassInfo& operator=(const TClassInfo&) = delete;
+
+    const AnsiString& Name() const { return FName; }
+    const TClassInfo* Parent() const { return FParent; }
+    bool CanCreate() const { return static_cast<bool>(FCreate); }
+    TComponent* Create(TComponent* owner) const { return FCreate(owner); }
+
+    TClassInfo& Property(AnsiString name, TPropertyWriter write);
+    TClassInfo& Field(AnsiString name, TFieldBinder bind);
+    // Searched in this class, then in its parents.
+    const TPropertyWriter* FindProperty(std::string_view name) const;
+    const TFieldBinder* FindField(std::string_view name) const;
+
+private:
+    AnsiString FName;
+    const TClassInfo* FParent;
+    TComponentFactory FCreate;
+    std::vector<std::pair<AnsiString, TPropertyWriter>> FProperties;
+    std::vector<std::pair<AnsiString, TFieldBinder>> FFields;
+};
+
+// The registered class of that name, or null.
+const TClassInfo* FindClass(std::string_view name);
+// The registered class of object's own C++ type, or null.
+const TClassInfo* ClassInfoOf(const TPersistent& object);
+
+// Makes a factory for a component class constructed from its owner.
+template <typename TComponentClass>
+TComponentFactory ComponentFactory() {
+    return [](TComponent* owner) -> TComponent* { return new TComponentClass(owner); };
+}
+
+// Binds a form's field of a component type: `Field("Polinom1", FieldBinder(&TForm1::Polinom1))`.
+template <typename TOwner, typename TComponentClass>
+TFieldBinder FieldBinder(TComponentClass* TOwner::*field) {
+    // Naming the field's class registers it before any description is read.
+    static_cast<void>(TComponentClass::ClassInfo());
+    return [field](TPersistent& owner, TComponent& component) {
+        auto* typed = dynamic_cast<TComponentClass*>(&component);
+        if (typed == nullptr) return false;
+        dynamic_cast<TOwner&>(owner).*field = typed;
+        return true;
+    };
+}
+
+}  // namespace polinom

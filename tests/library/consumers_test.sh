@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Other programs against the installed package (tests/library/consumers): the public headers and a
+# Qt program build; each internal header of the source tree fails to compile; a program that asks
+# for version 2.0 is refused at configure time by CMake's message naming the version found; and no
+# installed file holds a path of this build machine.
+#
+#   consumers_test.sh SOURCE_DIR BUILD_DIR PREFIX
+set -uo pipefail
+source_dir=$1 build_dir=$2 prefix=$3
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+internal=(component/TermWriter.h component/ParseCoefficients.h platform/TextGrowth.h
+          platform/PropertyWriters.h system/TwoHalves.h platform/view/TextViewModel.h
+          platform/qt/MemoView.h cli/Options.h app/Unit1.h polinom/TermWriter.h)
+for header in "${internal[@]}"; do
+    [[ -f $source_dir/$header || $header == polinom/* ]] ||
+        { echo "FAIL: $header is no longer in the tree; name another internal header"; failed=1; }
+done
+
+if ! cmake -S "$here/consumers" -B "$work/consumers" -DCMAKE_PREFIX_PATH="$prefix" \
+        "-DINTERNAL_HEADERS=$(IFS=';'; echo "${internal[*]}")" >"$work/configure.log" 2>&1 ||
+   ! cmake --build "$work/consumers" -j2 >"$work/build.log" 2>&1; then
+    echo "FAIL: the public headers and a Qt program do not build against the package:"
+    cat "$work/configure.log" "$work/build.log"
+    exit 1
+fi
+echo "ok: every public header builds, with the version it was installed as; a Qt program links"
+
+for index in "${!internal[@]}"; do
+    if cmake --build "$work/consumers" --target "internal_$index" >"$work/internal.log" 2>&1; then
+        echo "FAIL: ${internal[$index]} builds against the package"
+        failed=1
+    elif ! grep -q "No such file or directory" "$work/internal.log"; then
+        echo "FAIL: ${internal[$index]} fails for another reason than not being installed:"
+        cat "$work/internal.log"
+        failed=1
+    else
+        echo "ok: ${internal[$index]} is not found"
+    fi
+done
+
+if cmake -S "$here/consumers" -B "$work/wrong-version" -DCMAKE_PREFIX_PATH="$prefix" -DWANTED_VERSION=2.0 \
+        >"$work/wrong-version.log" 2>&1; then
+    echo "FAIL: find_package(Polinom 2.0) was satisfied"
+    failed=1
+elif ! grep -q 'compatible with requested version "2.0"' "$work/wrong-version.log" ||
+     ! grep -q 'version: 1\.0\.0' "$work/wrong-version.log"; then
+    echo "FAIL: find_package(Polinom 2.0) failed without naming the version found:"
+    cat "$work/wrong-version.log"
+    failed=1
+else
+    echo "ok: find_package(Polinom 2.0) is refused, naming version 1.0.0"
+fi
+
+# The build's own folders, and the folder of the source tree, anywhere in any installed file.
+for path in "$(cd "$source_dir" && pwd)" "$(cd "$build_dir" && pwd)"; do
+    holders=$(grep -rlF "$path" "$prefix")
+    if [[ -n $holders ]]; then
+        echo "FAIL: installed files hold $path:"
+        echo "$holders"
+        failed=1
+    fi
+done
+((failed == 0)) && echo "ok: no installed file names $source_dir or $build_dir"
+exit $failed

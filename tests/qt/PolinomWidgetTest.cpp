@@ -1,0 +1,180 @@
+// TPolinom as a widget of a Qt Widgets program: its form read by Qt's own reader, assignments at
+// run time, its messages over the host's window, and its place in a layout.
+#include <QBuffer>
+#include <QClipboard>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUiLoader>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "ModalBoxAnswerer.h"
+#include "QtTest.h"
+#include "platform/qt/MemoPeer.h"
+#include "platform/qt/MessageBox.h"
+#include "polinom/PolinomMessages.h"
+#include "polinom/UPolinom.h"
+#include "polinom/widgets/PolinomWidget.h"
+
+namespace polinom {
+namespace {
+
+const std::vector<AnsiString> kConstructionMessages = {"Constustor", "Addition", "Input polinoms here\r\n", "", ""};
+
+// Qt's form reader knows the widget as a program's custom widget, without the designer plugin.
+class TFormLoader final : public QUiLoader {
+public:
+    QWidget* createWidget(const QString& class_name, QWidget* parent, const QString& name) override {
+        if (class_name != QStringLiteral("polinom::TPolinomWidget"))
+            return QUiLoader::createWidget(class_name, parent, name);
+        auto* widget = new TPolinomWidget(parent);
+        widget->setObjectName(name);
+        return widget;
+    }
+};
+
+TMemoView& ViewOf(const TPolinomWidget& widget) {
+    auto* peer = dynamic_cast<TQtMemoPeer*>(widget.component().Peer());
+    if (peer == nullptr || peer->View() == nullptr) throw std::logic_error("the widget has no memo view");
+    return *peer->View();
+}
+
+class PolinomWidgetTest : public TQtTest {
+protected:
+    void TearDown() override {
+        FHost.reset();
+        TQtTest::TearDown();
+    }
+
+    // Reads the form of PolinomWidgetForm.ui, answering the boxes its widget shows.
+    TPolinomWidget& ReadForm() {
+        QFile file(QStringLiteral(POLINOM_WIDGET_FORM));
+        if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("no form file");
+        TFormLoader loader;
+        FHost.reset(loader.load(&file));
+        if (FHost == nullptr) throw std::runtime_error(loader.errorString().toStdString());
+        auto* widget = FHost->findChild<TPolinomWidget*>(QStringLiteral("polinom1"));
+        if (widget == nullptr) throw std::runtime_error("the form has no polinom1");
+        return *widget;
+    }
+
+    TModalBoxAnswerer FAnswerer;
+    std::unique_ptr<QWidget> FHost;
+};
+
+TEST_F(PolinomWidgetTest, AFormReadAppliesTheStoredPropertiesAsForm1sDescriptionDoes) {
+    const TPolinomWidget& widget = ReadForm();
+    // The construction's messages, and none of an assignment: the lines were loaded, not assigned.
+    EXPECT_EQ(FAnswerer.Messages(), kConstructionMessages);
+    EXPECT_EQ(widget.delimiter(), QStringLiteral(","));
+    EXPECT_EQ(widget.polinoms(), (QStringList{QStringLiteral("1,2,3"), QStringLiteral("4,5,6")}));
+    EXPECT_EQ(widget.text(), QString());
+    EXPECT_EQ(widget.lastOutcome(), TPolinomWidget::Outcome::NotRun);
+    // Named as the form names it, for screen readers as for the component.
+    EXPECT_EQ(ViewOf(widget).objectName(), QStringLiteral("polinom1"));
+    EXPECT_EQ(widget.component().Name(), "polinom1");
+    // Shown, the form still has not recomputed.
+    FHost->show();
+    EXPECT_EQ(widget.text(), QString());
+    EXPECT_EQ(FAnswerer.Messages().size(), kConstructionMessages.size());
+}
+
+TEST_F(PolinomWidgetTest, AnAssignmentAtRunTimeRecomputesAndSignalsTheOutcome) {
+    TPolinomWidget& widget = ReadForm();
+    FHost->show();
+    QSignalSpy recomputed(&widget, &TPolinomWidget::recomputed);
+    widget.setPolinoms({QStringLiteral("1;2"), QStringLiteral("3")});
+    // The delimiter is ",": "1;2" is not a line of coefficients.
+    ASSERT_EQ(recomputed.count(), 1);
+    EXPECT_EQ(recomputed.at(0).at(0).value<TPolinomWidget::Outcome>(), TPolinomWidget::Outcome::IncorrectInput);
+    EXPECT_EQ(FAnswerer.Messages().back(), kIncorrectInputMessage);
+    EXPECT_EQ(widget.text(), QString());
+
+    widget.setDelimiter(QStringLiteral(";"));
+    widget.setPolinoms({QStringLiteral("1;2"), QStringLiteral("3")});
+    ASSERT_EQ(recomputed.count(), 2);
+    EXPECT_EQ(recomputed.at(1).at(0).value<TPolinomWidget::Outcome>(), TPolinomWidget::Outcome::Written);
+    EXPECT_EQ(widget.text().toStdString(),
+              "Полином 1: 1+2*(x^1)\r\n\r\nПолином 2: 3\r\n\r\nРезультат:  4+2*(x^1)\r\n\r\n");
+    // The memo view shows the same text the component holds.
+    EXPECT_EQ(ViewOf(widget).VisibleLines().front(), QString::fromUtf8("Полином 1: 1+2*(x^1)"));
+}
+
+TEST_F(PolinomWidgetTest, ARefusedDelimiterShowsTheComponentsMessageAndTakesTheComma) {
+    TPolinomWidget& widget = ReadForm();
+    FHost->show();
+    const std::size_t before = FAnswerer.Messages().size();
+    for (const QString& refused : {QStringLiteral(":"), QStringLiteral(",,"), QString(), QStringLiteral("ж")}) {
+        widget.setDelimiter(QStringLiteral(";"));
+        widget.setDelimiter(refused);
+        EXPECT_EQ(widget.delimiter(), QStringLiteral(",")) << refused.toStdString();
+    }
+    EXPECT_EQ(FAnswerer.Messages().size(), before + 4);
+    EXPECT_EQ(FAnswerer.Messages().back(), kDelimiterMessage);
+}
+
+TEST_F(PolinomWidgetTest, TheConstructionBoxesOpenInOrderOverTheHostsWindow) {
+    FHost = std::make_unique<QWidget>();
+    FHost->resize(400, 200);
+    FHost->show();
+    std::vector<QWidget*> owners;
+    FAnswerer.SetInspector([&owners](TMessageBox& box) { owners.push_back(box.parentWidget()); });
+    auto* widget = new TPolinomWidget(FHost.get());
+    EXPECT_EQ(FAnswerer.Messages(), kConstructionMessages);
+    EXPECT_EQ(owners, std::vector<QWidget*>(kConstructionMessages.size(), FHost.get()));
+    EXPECT_EQ(widget->window(), FHost.get());
+}
+
+TEST_F(PolinomWidgetTest, ItResizesWithItsLayoutAndTheWrapFollows) {
+    TPolinomWidget& widget = ReadForm();
+    FHost->resize(600, 200);
+    FHost->show();
+    widget.assignPolinoms({QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20"), QStringLiteral("1")});
+    QApplication::processEvents();
+    TMemoView& view = ViewOf(widget);
+    EXPECT_EQ(view.geometry(), widget.rect());
+    EXPECT_EQ(widget.component().Width(), widget.width());
+    const std::size_t wide_line = view.Layout().LineAt(0).End;
+
+    FHost->resize(250, 200);
+    QApplication::processEvents();
+    EXPECT_LT(widget.width(), 250);
+    EXPECT_EQ(view.geometry(), widget.rect());
+    EXPECT_EQ(widget.component().Height(), widget.height());
+    EXPECT_LT(view.Layout().LineAt(0).End, wide_line);
+}
+
+// Focus goes to the text box, whose keys are Polinom1's: Ctrl+A, Ctrl+C copy the text, LF line ends.
+TEST_F(PolinomWidgetTest, AWidgetTakesFocusAndCopiesAsATextBoxDoes) {
+    TPolinomWidget& widget = ReadForm();
+    FHost->show();
+    widget.assignPolinoms({QStringLiteral("1"), QStringLiteral("2")});
+    // The boxes of the assignment have closed: the host is the active window again.
+    FHost->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FHost.get()));
+    widget.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &ViewOf(widget));
+    EXPECT_NE(widget.focusPolicy() & Qt::TabFocus, 0);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Полином 1: 1\n\nПолином 2: 2\n\nРезультат:  3\n\n");
+}
+
+TEST_F(PolinomWidgetTest, ADesignersCopyShowsNoMessageAndOnlyLoadsItsLines) {
+    FHost = std::make_unique<QWidget>();
+    auto* widget = new TPolinomWidget(TPolinomWidget::Mode::Design, FHost.get());
+    FHost->show();
+    QSignalSpy recomputed(widget, &TPolinomWidget::recomputed);
+    widget->setDelimiter(QStringLiteral(":"));
+    widget->setPolinoms({QStringLiteral("1"), QStringLiteral("2")});
+    QApplication::processEvents();
+    EXPECT_EQ(FAnswerer.Messages(), std::vector<AnsiString>{});
+    EXPECT_EQ(recomputed.count(), 0);
+    EXPECT_EQ(widget->text(), QString());
+    EXPECT_EQ(widget->polinoms(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+}  // namespace
+}  // namespace polinom

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The desktop calculator in a real X server with a window manager, typed into as a person would:
+# Enter on each box, two lines typed and Enter pressed, the result read through AT-SPI as a screen
+# reader finds it; then a line that is not coefficients: "Incorrect input!" and an empty text.
+#
+#   calculator_window_test.sh PROGRAM SCREENSHOT_DIR
+set -euo pipefail
+
+program=$1
+screenshot_dir=$2
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=x_server.sh
+source "$here/x_server.sh"
+readonly box_title='^Polinom$'
+readonly window_title='Polinom Calculator'
+
+work=$(mktemp -d)
+xvfb_pid='' openbox_pid='' program_pid='' dbus_pid=''
+
+cleanup() {
+    set +e
+    end_processes TERM "$program_pid" "$openbox_pid" "$dbus_pid" "$xvfb_pid"
+    [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
+
+fail() {
+    echo "FAIL: $*" >&2
+    show_logs "$work"
+    exit 1
+}
+
+seen=''
+find_new_box() {
+    local id
+    for id in $(visible_windows "$box_title"); do
+        [[ " $seen " == *" $id "* ]] || { new_box=$id; return 0; }
+    done
+    return 1
+}
+box_gone() { ! visible_windows "$box_title" | grep -qx "$1"; }
+# Typed through XTEST once the box has the focus (see real_window_test.sh).
+press_enter_on() {
+    local try
+    for try in 1 2 3; do
+        wait_until 5 has_focus "$1" || return 1
+        xdotool key Return
+        wait_until 2 box_gone "$1" && return 0
+    done
+    return 1
+}
+# answer_boxes COUNT [CHECK_LAST]: Enter on each of COUNT boxes as they open; with CHECK_LAST, a
+# screen reader must read the last one as that text first.
+answer_boxes() {
+    local box
+    for ((box = 1; box <= $1; box++)); do
+        new_box=''
+        wait_until 15 find_new_box || fail "message box $box of $1 did not appear"
+        seen+=" $new_box"
+        if ((box == $1)) && [[ -n ${2:-} ]]; then
+            atspi box "$2" || fail "a screen reader does not read the last box as \"$2\""
+        fi
+        press_enter_on "$new_box" || fail "Enter did not close message box $box of $1"
+    done
+}
+accessibility_bus_runs() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+atspi() { TIMEOUT=20 timeout 30 /usr/bin/python3 "$here/atspi_check.py" "$@" 2>>"$work/atspi-check.log"; }
+calculator_window() { [[ -n $(visible_windows "^$window_title\$") ]]; }
+
+start_x_server "$work" || fail "$x_server_error"
+start_window_manager "$work" || fail "openbox did not start in three attempts"
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+dbus_pid=$!
+wait_until 10 test -s "$work/bus" || fail "the D-Bus session did not start"
+export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+wait_until 15 accessibility_bus_runs || fail "the accessibility bus did not start"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+# The component's five construction boxes, then the window, its first line focused.
+answer_boxes 5
+wait_until 15 calculator_window || fail "the window \"$window_title\" did not appear"
+window=$(visible_windows "^$window_title\$" | head -n 1)
+wait_until 5 has_focus "$window" || xdotool windowactivate "$window"
+xdotool type --delay 20 '1,2,3'
+xdotool key Tab
+xdotool type --delay 20 '4,5,6'
+xdotool key Return
+# "SetPolinoms", "Addition", the list's text and the two lines of the last good recompute.
+answer_boxes 5
+atspi text "$window_title" 'Полином 1: 1+2*(x^1)+3*(x^2)' 'Полином 2: 4+5*(x^1)+6*(x^2)' 'Результат:  5+7*(x^1)+9*(x^2)' ||
+    fail "a screen reader does not read the sum in the text box"
+mkdir -p "$screenshot_dir"
+import -window root "$screenshot_dir/polinom-calculator.png"
+
+# Alt+F: the first line, by its label's mnemonic; its text replaced by one that is not coefficients.
+xdotool key alt+f ctrl+a
+xdotool type --delay 20 '1,x'
+xdotool key Return
+answer_boxes 5
+answer_boxes 1 'Incorrect input!'
+atspi text "$window_title" || fail "the text box is not empty after \"Incorrect input!\""
+
+wmctrl -F -c "$window_title"
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+wait_until 30 program_ended || fail "the program did not end after its window was closed"
+status=0
+wait "$program_pid" || status=$?
+program_pid=''
+((status == 0)) || fail "the program ended with status $status"
+echo "PASS: typed, summed and read through AT-SPI; \"Incorrect input!\" left the text empty; screenshot $screenshot_dir/polinom-calculator.png"

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Qt Designer (designer-qt6) with the plugin, in a real X server with a window manager: it opens a
+# form that holds the widget, with no message box, and its widget box and object inspector show the
+# group "Polinom" and the widget, read through AT-SPI.
+#
+#   designer_test.sh DESIGNER PLUGIN_DIR FORM SCREENSHOT_DIR
+#   (PLUGIN_DIR: a folder whose designer/ holds the plugin)
+set -euo pipefail
+
+designer=$1 plugin_dir=$2 form=$3 screenshot_dir=$4
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=x_server.sh
+source "$here/x_server.sh"
+
+work=$(mktemp -d)
+xvfb_pid='' openbox_pid='' program_pid='' dbus_pid=''
+cleanup() {
+    set +e
+    end_processes TERM "$program_pid" "$openbox_pid" "$dbus_pid" "$xvfb_pid"
+    [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
+fail() {
+    echo "FAIL: $*" >&2
+    show_logs "$work"
+    exit 1
+}
+accessibility_bus_runs() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+atspi() { TIMEOUT=30 timeout 40 /usr/bin/python3 "$here/atspi_check.py" "$@" 2>>"$work/atspi-check.log"; }
+
+start_x_server "$work" || fail "$x_server_error"
+start_window_manager "$work" || fail "openbox did not start in three attempts"
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+dbus_pid=$!
+wait_until 10 test -s "$work/bus" || fail "the D-Bus session did not start"
+export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+wait_until 15 accessibility_bus_runs || fail "the accessibility bus did not start"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Designer's own settings stay in the test's folder.
+export HOME=$work XDG_CONFIG_HOME=$work/config
+export QT_PLUGIN_PATH=$plugin_dir
+
+"$designer" "$form" >"$work/designer.log" 2>&1 &
+program_pid=$!
+atspi named Polinom polinom::TPolinomWidget ||
+    fail "Designer does not show the group \"Polinom\" and the widget, or a box is open"
+mkdir -p "$screenshot_dir"
+import -window root "$screenshot_dir/designer.png"
+echo "PASS: Designer shows the group Polinom and the widget on the form, no box; screenshot $screenshot_dir/designer.png"
