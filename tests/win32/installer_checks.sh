@@ -4,6 +4,7 @@
 # that folder, which then run from there; a Start-menu shortcut to polinom.exe for all users and an
 # entry among the installed programs, both in the system's 64-bit views; and an uninstaller that,
 # run silently, takes all of it away again: the prefix's files and its HKLM\Software as they were.
+# Then once more without /D, into the 64-bit "Program Files", and away again.
 #
 #   installer_checks.sh INSTALLER_EXE
 set -uo pipefail
@@ -84,7 +85,6 @@ uninstaller=$(registry_value "$uninstall_key" UninstallString)
 [[ $(registry_value "$uninstall_key" DisplayName) == "Polinom "* ]] || fail "the uninstall entry has no display name"
 [[ -z $(registry_value "$uninstall_key" UninstallString 32) ]] || fail "the uninstall entry is in the 32-bit registry"
 
-timeout 60 "$WINE" "$folder\\Uninstall.exe" /S || fail "the uninstaller ended with status $?"
 # An NSIS uninstaller copies itself to the temporary folder, starts the copy and returns at once:
 # its work is done when the prefix is as it was, or never.
 differences() {
@@ -94,13 +94,24 @@ differences() {
     return "$found"
 }
 as_before() { ! differences >/dev/null; }
-if wait_until 30 as_before; then
-    ok "the uninstaller took it all away: the prefix's files and HKLM\\Software are as before the install"
-else
-    [[ -e $folder_unix ]] && fail "the uninstaller left the folder: $(ls "$folder_unix")"
-    [[ -e $start_menu ]] && fail "the uninstaller left the Start menu's folder: $(ls "$start_menu")"
-    [[ -n $(registry_value "$uninstall_key" UninstallString) ]] && fail "the uninstaller left the uninstall entry"
-    fail "after the uninstaller, the prefix differs from before the install:"
-    differences
-fi
+uninstall() { # FOLDER FOLDER_UNIX
+    timeout 60 "$WINE" "$1\\Uninstall.exe" /S || fail "the uninstaller in $1 ended with status $?"
+    if wait_until 30 as_before; then
+        ok "the uninstaller in $1 took it all away: the prefix's files and HKLM\\Software are as before"
+    else
+        [[ -e $2 ]] && fail "the uninstaller left the folder: $(ls "$2")"
+        [[ -e $start_menu ]] && fail "the uninstaller left the Start menu's folder: $(ls "$start_menu")"
+        [[ -n $(registry_value "$uninstall_key" UninstallString) ]] && fail "the uninstaller left the uninstall entry"
+        fail "after the uninstaller in $1, the prefix differs from before the install:"
+        differences
+    fi
+}
+uninstall "$folder" "$folder_unix"
+
+# Without /D, the 64-bit "Program Files", not the 32-bit programs' "Program Files (x86)".
+timeout 120 "$WINE" "$installer" /S || fail "the installer ended with status $?"
+default_folder_unix=$WINEPREFIX/drive_c/Program\ Files/Polinom
+[[ -f $default_folder_unix/polinom-cli.exe ]] && ok "by default the programs go into C:\\Program Files\\Polinom" ||
+    fail "by default the programs do not go into C:\\Program Files\\Polinom: $(cd "$WINEPREFIX/drive_c" && ls -d Program*/*)"
+uninstall 'C:\Program Files\Polinom' "$default_folder_unix"
 exit "$status"
