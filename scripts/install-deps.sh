@@ -32,7 +32,7 @@ test_packages=(
   dbus at-spi2-core python3-pyatspi
   orca speech-dispatcher libglib2.0-bin dconf-gsettings-backend designer-qt6
   dpkg-dev file desktop-file-utils appstream mandoc man-db groff-base lintian
-  wine64 wine
+  wine64 wine nsis
 )
 
 if [[ ${1:-} == --build ]]; then

@@ -7,11 +7,12 @@
 # installers it would otherwise offer; its server is started first and kept running, with every
 # descriptor away from the caller's, so that each program after it starts at once and no server
 # holds a test's output pipe open. COMMAND then runs with WINEPREFIX set and Wine's own messages
-# silenced; the server is stopped after it.
+# silenced, and without Wine's menu builder, which would turn a program's Start-menu shortcuts into
+# entries of this machine's desktop menu; the server is stopped after it.
 set -euo pipefail
 prefix=$(mkdir -p "$1" && cd "$1" && pwd)
 shift
-export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINE=/usr/lib/wine/wine64
 [[ -x $WINE ]] || { echo "wine.sh: $WINE is missing (Debian package wine64)" >&2; exit 2; }
 # A server already running for this prefix serves as well.
