@@ -120,7 +120,8 @@ public:
     TCaretPlace PlaceAt(int row, float x);
     // A click puts the caret there, a shifted click or a drag extends the selection to it.
     void MoveCaret(TCaretPlace place, bool extend);
-    // A double click: the word there (see TTextUnit::Word).
+    // A double click: the word there, or just before it (see TTextUnit::Word); between two
+    // separators, the one there.
     void SelectWordAt(int row, float x);
 
     // The runs line draws; the selection shows only where the window shows it (while focused).
@@ -143,6 +144,8 @@ private:
     std::size_t PreviousPosition(std::size_t offset) const;
     std::size_t NextPosition(std::size_t offset) const;
     TCaretPlace PlaceInLine(const TDisplayLine& line, float x) const;
+    // The run of word bytes around offset, within its display line; empty between separators.
+    TTextRange WordAround(std::size_t offset);
     void MoveCaretByLines(int count, bool extend);
     void EnsureCaretVisible();
     void Changed() { FHost.ViewChanged(); }
