@@ -61,7 +61,7 @@ done
 wait_until 30 form_shown || fail "the main window Form1 did not appear"
 sleep 0.5
 [[ -z $(visible_windows '^Polinom$') ]] || fail "a sixth message box opened at start-up"
-found=$(msaa form)
+found=$(msaa form) || fail "Form1 could not be read through MSAA"
 expected="Form1 outer size: 870x640
 memo bounds: 56,192 340x105
 memo class: TMemo
