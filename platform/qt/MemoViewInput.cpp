@@ -80,8 +80,7 @@ void TMemoView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
     const QPoint point = event->position().toPoint();
     const QRect area = TextArea();
-    FModel.SelectWordAt(point.y() < area.top() ? -1 : (point.y() - area.top()) / LineHeight(),
-                        static_cast<float>(point.x() - area.left()));
+    FModel.SelectWordAt(FModel.RowAt(point.y() - area.top()), static_cast<float>(point.x() - area.left()));
     OfferPrimarySelection();
 }
 

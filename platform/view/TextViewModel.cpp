@@ -42,6 +42,12 @@ void TTextViewModel::SetLineCounts(int fully_visible, int visible) {
     FVisible = std::max(1, visible);
 }
 
+void TTextViewModel::SetTextAreaHeight(int height, int line_height) {
+    FLineHeight = std::max(1, line_height);
+    height = std::max(0, height);
+    SetLineCounts(height / FLineHeight, (height + FLineHeight - 1) / FLineHeight);
+}
+
 TWrapLayout& TTextViewModel::Layout() {
     FHost.RefreshMetrics();
     return FLayout;
@@ -143,6 +149,10 @@ TLineRuns TTextViewModel::RunsOf(const TDisplayLine& line, bool show_selection) 
     runs.SelectedFrom = show_selection ? std::clamp(SelectionStart(), line.Start, runs.DrawnEnd) : runs.DrawnEnd;
     runs.SelectedTo = show_selection ? std::clamp(SelectionEnd(), line.Start, runs.DrawnEnd) : runs.DrawnEnd;
     return runs;
+}
+
+float TTextViewModel::XOf(const TDisplayLine& line, std::size_t offset) {
+    return Layout().WidthOf(line.Start, std::min(offset, line.End));
 }
 
 bool TTextViewModel::CaretIsOn(const TDisplayLine& line) const {

@@ -89,6 +89,11 @@ public:
     void SetMetrics(const TWrapLayout::TAdvances& advances, float width);
     // Lines that fit whole in the text area, and lines of which some part shows.
     void SetLineCounts(int fully_visible, int visible);
+    // The same from the text area's height and a line's height, in pixels; the line height is
+    // kept for RowAt.
+    void SetTextAreaHeight(int height, int line_height);
+    // The display line (counted from the top) at y pixels below the text area's top; -1 above it.
+    int RowAt(int y) const { return y < 0 ? -1 : y / FLineHeight; }
     float Width() const { return FLayout.Width(); }
     int FullyVisibleLineCount() const { return FFullyVisible; }
     // The wrap at the present metrics.
@@ -126,6 +131,8 @@ public:
 
     // The runs line draws; the selection shows only where the window shows it (while focused).
     TLineRuns RunsOf(const TDisplayLine& line, bool show_selection);
+    // How far from the text area's left edge offset stands on line (clamped to what line draws).
+    float XOf(const TDisplayLine& line, std::size_t offset);
     // Whether the caret is drawn on line, and where the display line it stands on starts.
     bool CaretIsOn(const TDisplayLine& line) const;
     std::size_t CaretLineStart();
@@ -156,6 +163,7 @@ private:
     TWrapLayout FLayout;
     int FFullyVisible = 1;
     int FVisible = 1;
+    int FLineHeight = 1;
     std::size_t FTop = 0;
     std::size_t FCaret = 0;
     std::size_t FAnchor = 0;

@@ -121,7 +121,7 @@ void TWin32TextView::RefreshMetrics() {
         FMetricsKnown = true;
     }
     const int height = std::max(0L, area.bottom - area.top);
-    FModel.SetLineCounts(height / FMeasures.LineHeight, (height + FMeasures.LineHeight - 1) / FMeasures.LineHeight);
+    FModel.SetTextAreaHeight(height, FMeasures.LineHeight);
 }
 
 void TWin32TextView::ViewChanged() {
@@ -133,10 +133,9 @@ void TWin32TextView::ViewChanged() {
 RECT TWin32TextView::CaretRect() {
     const RECT area = TextArea();
     int y = area.top;
-    TWrapLayout& wrap = FModel.Layout();
     for (const TDisplayLine& line : FModel.VisibleLines()) {
         if (FModel.CaretIsOn(line)) {
-            const int x = area.left + static_cast<int>(wrap.WidthOf(line.Start, std::min(FModel.Caret(), line.End)));
+            const int x = area.left + static_cast<int>(FModel.XOf(line, FModel.Caret()));
             return {x, y, x + 1, y + FMeasures.LineHeight};
         }
         y += FMeasures.LineHeight;
@@ -158,8 +157,7 @@ void TWin32TextView::PlaceCaret() {
 
 TCaretPlace TWin32TextView::PlaceAt(POINT point) {
     const RECT area = TextArea();
-    const int row = point.y < area.top ? -1 : (point.y - area.top) / FMeasures.LineHeight;
-    return FModel.PlaceAt(row, static_cast<float>(point.x - area.left));
+    return FModel.PlaceAt(FModel.RowAt(point.y - area.top), static_cast<float>(point.x - area.left));
 }
 
 void TWin32TextView::Paint() {
@@ -326,8 +324,7 @@ LRESULT TWin32TextView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_LBUTTONDBLCLK: {
             const RECT area = TextArea();
             const int y = GET_Y_LPARAM(lparam);
-            FModel.SelectWordAt(y < area.top ? -1 : (y - area.top) / FMeasures.LineHeight,
-                                static_cast<float>(GET_X_LPARAM(lparam) - area.left));
+            FModel.SelectWordAt(FModel.RowAt(y - area.top), static_cast<float>(GET_X_LPARAM(lparam) - area.left));
             return 0;
         }
         case WM_TIMER:

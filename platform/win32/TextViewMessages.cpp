@@ -72,8 +72,7 @@ bool TWin32TextView::HandleEditMessage(UINT message, WPARAM wparam, LPARAM lpara
             result = -1;
             for (const TDisplayLine& line : FModel.VisibleLines()) {
                 if (offset >= line.Start && (offset < line.Next || line.Last)) {
-                    const int x =
-                        area.left + static_cast<int>(FModel.Layout().WidthOf(line.Start, std::min(offset, line.End)));
+                    const int x = area.left + static_cast<int>(FModel.XOf(line, offset));
                     result = MAKELRESULT(x, y);
                     break;
                 }

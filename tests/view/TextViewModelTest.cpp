@@ -6,49 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "FakeWindow.h"
 #include "platform/view/TextViewModel.h"
 
 namespace polinom {
 namespace {
-
-// The window a model draws in: a text area width units wide showing rows lines.
-class TFakeWindow final : public TTextViewHost {
-public:
-    TFakeWindow(std::string text, float width, int rows) : FText(std::move(text)), FWidth(width), FRows(rows) {
-        Model.SetText(&FText);
-    }
-    TFakeWindow(const TFakeWindow&) = delete;
-    TFakeWindow& operator=(const TFakeWindow&) = delete;
-    ~TFakeWindow() override = default;
-
-    void RefreshMetrics() override {
-        if (!FMetricsGiven) {
-            TWrapLayout::TAdvances advances;
-            advances.fill(1.0F);
-            Model.SetMetrics(advances, FWidth);
-            FMetricsGiven = true;
-        }
-        Model.SetLineCounts(FRows, FRows);
-    }
-    void ViewChanged() override { ++ViewChanges; }
-
-    // The first visible line's text.
-    std::string TopLine() {
-        const TDisplayLine line = Model.VisibleLines().front();
-        return FText.substr(line.Start, line.End - line.Start);
-    }
-    std::string Selected() const { return std::string(Model.SelectedText()); }
-    std::string& Text() { return FText; }
-
-    TTextViewModel Model{*this};
-    int ViewChanges = 0;
-
-private:
-    std::string FText;
-    float FWidth;
-    int FRows;
-    bool FMetricsGiven = false;
-};
 
 struct TMoveCase {
     const char* Name;
@@ -108,12 +70,6 @@ TEST(TextViewModelTest, AnArrowWithoutShiftEndsASelectionAtItsSide) {
     EXPECT_FALSE(window.Model.HasSelection());
 }
 
-std::string Lines(int count) {
-    std::string text;
-    for (int line = 0; line < count; ++line) text += "line " + std::to_string(line) + "\r\n";
-    return text + "end";
-}
-
 TEST(TextViewModelTest, PagesAndScrollingStopWithTheLastLineInView) {
     TFakeWindow window(Lines(20), 100, 5);
     window.Model.Move(TCaretMove::NextPage, false);
@@ -156,6 +112,26 @@ TEST(TextViewModelTest, ClicksAndDragsPlaceTheCaretWhereThePointerIs) {
     window.Model.MoveCaret(window.Model.PlaceAt(0, 2), false);
     window.Model.MoveCaret(window.Model.PlaceAt(1, 3), true);
     EXPECT_EQ(window.Selected(), "ne 2\r\nlin");
+}
+
+TEST(TextViewModelTest, TheTextAreasHeightSaysWhichRowAPointIsOnAndHowManyShow) {
+    TFakeWindow window(Lines(20), 100, 5);
+    // 35 pixels of 10-pixel lines: three whole, a fourth in part.
+    window.SetHeight(35);
+    EXPECT_EQ(window.Model.VisibleLines().size(), 4U);
+    EXPECT_EQ(window.Model.FullyVisibleLineCount(), 3);
+    struct TCase {
+        int Y;
+        int Row;
+    };
+    for (const TCase row : {TCase{-1, -1}, TCase{0, 0}, TCase{9, 0}, TCase{10, 1}, TCase{34, 3}}) {
+        SCOPED_TRACE(row.Y);
+        EXPECT_EQ(window.Model.RowAt(row.Y), row.Row);
+    }
+    const TDisplayLine first = window.Model.VisibleLines().front();
+    EXPECT_EQ(window.Model.XOf(first, 2), 2.0F);
+    // Past what the line draws (its line break), x stays at its end.
+    EXPECT_EQ(window.Model.XOf(first, first.End + 2), 6.0F);
 }
 
 TEST(TextViewModelTest, ADoubleClickSelectsTheWordOrTheSeparatorBetweenSeparators) {
