@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/CodePage1251.h"
 #include "platform/win32/TextView.h"
+#include "platform/win32/Win32Support.h"
 
 namespace polinom {
 namespace {
@@ -92,16 +92,16 @@ public:
         if (view == nullptr) return E_FAIL;
         if (view->Role() == TWin32TextView::TRole::Label) {
             const std::string& text = view->Text();
-            return Answer(name, Wide(std::string_view(text).substr(0, std::min(text.size(), kNameLimit))));
+            return Answer(name, WideFromCp1251(std::string_view(text).substr(0, std::min(text.size(), kNameLimit))));
         }
-        return Answer(name, Wide(view->AccessibleName()));
+        return Answer(name, WideFromCp1251(view->AccessibleName()));
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
         if (!IsSelf(child)) return FStandard->get_accValue(child, value);
         TWin32TextView* view = View();
         if (view == nullptr) return E_FAIL;
         if (view->Role() == TWin32TextView::TRole::Label) return DISP_E_MEMBERNOTFOUND;
-        return Answer(value, Wide(view->Text()));
+        return Answer(value, WideFromCp1251(view->Text()));
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
         focus->vt = VT_EMPTY;
@@ -165,11 +165,6 @@ private:
     TWin32TextView* View() const {
         TWin32TextView* view = *FView;
         return view != nullptr && view->Window() != nullptr ? view : nullptr;
-    }
-    static std::wstring Wide(std::string_view cp1251) {
-        std::wstring wide(cp1251.size(), L'\0');
-        for (std::size_t i = 0; i < cp1251.size(); ++i) wide[i] = static_cast<wchar_t>(Utf16OfCp1251(cp1251[i]));
-        return wide;
     }
 
     LONG FReferences = 1;

@@ -2,7 +2,6 @@
 // about its text and selection, the clipboard and the context menu.
 #include <algorithm>
 
-#include "platform/CodePage1251.h"
 #include "platform/view/ClipboardText.h"
 #include "platform/win32/TextView.h"
 #include "platform/win32/Win32Support.h"
@@ -31,7 +30,8 @@ bool TWin32TextView::HandleEditMessage(UINT message, WPARAM wparam, LPARAM lpara
             auto* buffer = reinterpret_cast<wchar_t*>(lparam);
             if (wparam == 0 || buffer == nullptr) return true;
             const std::size_t count = std::min<std::size_t>(text.size(), wparam - 1);
-            for (std::size_t i = 0; i < count; ++i) buffer[i] = static_cast<wchar_t>(Utf16OfCp1251(text[i]));
+            const std::wstring wide = WideFromCp1251(std::string_view(text).substr(0, count));
+            std::copy(wide.begin(), wide.end(), buffer);
             buffer[count] = L'\0';
             result = static_cast<LRESULT>(count);
             return true;
