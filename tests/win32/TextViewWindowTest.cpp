@@ -5,6 +5,8 @@
 #include <oleacc.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -80,6 +82,21 @@ TEST_F(TextViewWindowTest, ADragEndsWhenAnotherWindowTakesTheMouse) {
     SetCapture(FParent);
     EXPECT_FALSE(view->AutoScrolling());
     ReleaseCapture();
+}
+
+TEST_F(TextViewWindowTest, GivesItsTextAsUtf16CutToTheCallersBuffer) {
+    const std::string text = "\xcf\xee\xeb\xe8\xed\xee\xec 1";
+    const std::unique_ptr<TWin32TextView> view = MakeView(&text);
+    EXPECT_EQ(SendMessageW(view->Window(), WM_GETTEXTLENGTH, 0, 0), 9);
+    wchar_t whole[16] = {};
+    EXPECT_EQ(SendMessageW(view->Window(), WM_GETTEXT, 16, reinterpret_cast<LPARAM>(whole)), 9);
+    EXPECT_EQ(std::wstring(whole), L"\u041f\u043e\u043b\u0438\u043d\u043e\u043c 1");
+    // Four characters and the closing NUL.
+    wchar_t part[8];
+    std::fill(std::begin(part), std::end(part), L'#');
+    EXPECT_EQ(SendMessageW(view->Window(), WM_GETTEXT, 5, reinterpret_cast<LPARAM>(part)), 4);
+    EXPECT_EQ(std::wstring(part), L"\u041f\u043e\u043b\u0438");
+    EXPECT_EQ(part[5], L'#');
 }
 
 TEST_F(TextViewWindowTest, AnAccessibleObjectKeptPastItsViewAnswersNoMore) {
