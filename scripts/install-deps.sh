@@ -26,7 +26,7 @@ test_packages=(
   dbus at-spi2-core python3-pyatspi
   orca speech-dispatcher libglib2.0-bin dconf-gsettings-backend
   dpkg-dev file desktop-file-utils appstream mandoc lintian
-  wine64 wine
+  wine64 wine nsis
 )
 
 if [[ ${1:-} == --build ]]; then
