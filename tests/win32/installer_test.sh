@@ -59,10 +59,14 @@ grep -q 'DisplayName *REG_SZ *Polinom ' <<<"$entry" || fail "the installed progr
 grep -qF "UninstallString    REG_SZ    \"$(windows_path "$target")\\Uninstall.exe\"" <<<"$entry" ||
     fail "the installed programs' entry does not name the uninstaller: $entry"
 
-# The uninstaller copies itself away and runs from there; the folder goes when it is done.
+# The uninstaller copies itself away and runs from there, removing one thing after another.
 without_desktop "$wine" "$target/Uninstall.exe" /S >"$work/uninstall.log" 2>&1 || fail "the silent uninstall failed"
-for ((i = 0; i < 300 && $([[ -e $target ]] && echo 1 || echo 0); i++)); do sleep 0.1; done
+registered() { "$wine" reg query "$uninstall_key" >/dev/null 2>&1; }
+for ((i = 0; i < 300; i++)); do
+    [[ -e $target || -e $start_menu ]] || registered || break
+    sleep 0.1
+done
 [[ ! -e $target ]] || fail "the uninstaller left $(find "$target" -mindepth 1 -printf '%f ')in the install folder"
 [[ ! -e $start_menu ]] || fail "the uninstaller left the Start-menu entry"
-! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller left the entry among the installed programs"
+! registered || fail "the uninstaller left the entry among the installed programs"
 echo "PASS: a 64-bit installer; installed silently, both programs run from the install folder, Start-menu and installed-programs entries present; all removed by the uninstaller"
