@@ -25,17 +25,26 @@ std::error_code LastError() {
     return {errno != 0 ? errno : EIO, std::generic_category()};
 }
 
+// A stream can fail without setting either code, and the codes only ever change on failure: each is
+// cleared first, so that a code an earlier call left (a broken pipe) cannot name this failure.
+void ClearErrors() {
+    errno = 0;
+#if defined(_WIN32)
+    SetLastError(ERROR_SUCCESS);
+#endif
+}
+
 }  // namespace
 
 std::error_code WriteBytes(std::FILE* stream, std::string_view bytes) {
     if (IsConsole(stream)) return WriteToConsole(stream, bytes);
-    errno = 0;
+    ClearErrors();
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size()) return LastError();
     return {};
 }
 
 std::error_code FlushStream(std::FILE* stream) {
-    errno = 0;
+    ClearErrors();
     if (std::fflush(stream) != 0) return LastError();
     return {};
 }

@@ -11,6 +11,7 @@
 #endif
 
 #include <algorithm>
+#include <cwchar>
 
 namespace polinom::cli {
 
@@ -38,9 +39,11 @@ std::vector<std::string> ProgramArguments(int /*argc*/, char** /*argv*/) {
     int count = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> arguments;
-    for (int i = 1; wide != nullptr && i < count; ++i) arguments.push_back(Utf8Of(wide[i], -1));
-    // Each argument was converted with its terminating NUL.
-    for (std::string& argument : arguments) argument.pop_back();
+    // Each argument converted without its terminating NUL: an empty one, or one the system could
+    // not convert, is an empty string.
+    for (int i = 1; wide != nullptr && i < count; ++i) {
+        arguments.push_back(Utf8Of(wide[i], static_cast<int>(std::wcslen(wide[i]))));
+    }
     LocalFree(static_cast<HLOCAL>(wide));
     return arguments;
 }

@@ -93,7 +93,7 @@ TPropertyWriter FontProperty(TMember TFont::*member, TMember (*expect)(const TPr
 TFontCharset ExpectCharset(const TPropertyValue& value) {
     return ExpectIdentifier<TFontCharset>(
         value,
-        {{"ANSI_CHARSET", ANSI_CHARSET}, {"DEFAULT_CHARSET", DEFAULT_CHARSET}, {"RUSSIAN_CHARSET", RUSSIAN_CHARSET}},
+        {{"ANSI_CHARSET", kAnsiCharset}, {"DEFAULT_CHARSET", kDefaultCharset}, {"RUSSIAN_CHARSET", kRussianCharset}},
         true);
 }
 

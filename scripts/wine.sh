@@ -17,7 +17,9 @@ export WINE=/usr/lib/wine/wine64
 [[ -x $WINE ]] || { echo "wine.sh: $WINE is missing (Debian package wine64)" >&2; exit 2; }
 # A server already running for this prefix serves as well.
 wineserver -p </dev/null >/dev/null 2>&1 || true
-"$WINE" cmd /c exit </dev/null >/dev/null 2>&1
+# Without its desktop process: that one draws on the display it was started beside, and every
+# window of the session goes there; the first program that makes a window starts it beside its own.
+WINEDLLOVERRIDES="$WINEDLLOVERRIDES;explorer.exe=d" "$WINE" cmd /c exit </dev/null >/dev/null 2>&1
 status=0
 "$@" || status=$?
 wineserver -k </dev/null >/dev/null 2>&1 || true

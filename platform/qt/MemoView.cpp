@@ -69,7 +69,7 @@ std::string TMemoView::SelectedText() const { return Utf8FromCp1251(FModel.Selec
 
 TCaretPlace TMemoView::PlaceAt(QPoint point) {
     const QRect area = TextArea();
-    const int row = point.y() < area.top() ? -1 : (point.y() - area.top()) / LineHeight();
+    const int row = FModel.RowAt(point.y() - area.top());
     return FModel.PlaceAt(row, static_cast<float>(point.x() - area.left()));
 }
 
@@ -91,7 +91,7 @@ void TMemoView::RefreshMetrics() {
         UpdateMetrics();
     }
     const int height = TextArea().height();
-    FModel.SetLineCounts(height / LineHeight(), (height + LineHeight() - 1) / LineHeight());
+    FModel.SetTextAreaHeight(height, LineHeight());
 }
 
 void TMemoView::resizeEvent(QResizeEvent* event) {
@@ -133,7 +133,7 @@ void TMemoView::paintEvent(QPaintEvent* /*event*/) {
         draw_run(runs.SelectedFrom, runs.SelectedTo, true);
         draw_run(runs.SelectedTo, runs.DrawnEnd, false);
         if (hasFocus() && FModel.CaretIsOn(line)) {
-            const auto x = static_cast<float>(area.left()) + wrap.WidthOf(line.Start, std::min(Caret(), line.End));
+            const auto x = static_cast<float>(area.left()) + FModel.XOf(line, Caret());
             const QRectF caret(x, y, 1, LineHeight());
             FCaretRect = caret.toAlignedRect();
             if (FCaretShown) painter.fillRect(caret, text_color);

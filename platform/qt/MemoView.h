@@ -16,13 +16,15 @@
 
 #include "platform/qt/CodePageFont.h"
 #include "platform/qt/MemoViewAccessible.h"
+#include "platform/view/DragAutoScroll.h"
 #include "platform/view/TextViewModel.h"
+#include "platform/view/WheelScroll.h"
 
 class QMenu;
 
 namespace polinom {
 
-class TMemoView : public QWidget, private TTextViewHost {
+class TMemoView : public QWidget, private TTextViewHost, private TAutoScrollTimer {
 public:
     explicit TMemoView(QWidget* parent = nullptr);
     ~TMemoView() override;
@@ -112,23 +114,26 @@ private:
     // The caret shown at once, then blinking at the platform's rate while the view has focus.
     void RestartCaretBlink();
     void StopCaretBlink();
-    // A drag held past the top or bottom edge keeps scrolling on a timer, as in Qt's text boxes.
+    // A drag held past the top or bottom edge keeps scrolling on a timer (TDragAutoScroll).
     void FollowDrag(QPoint point);
     void AutoScrollStep();
-    // How far point lies above (negative) or below (positive) the text area; 0 inside it.
     int PastTextArea(QPoint point) const;
+    // TAutoScrollTimer.
+    void StartAutoScrollTimer(int interval_ms) override { FAutoScrollTimer.start(interval_ms, this); }
+    void StopAutoScrollTimer() override { FAutoScrollTimer.stop(); }
 
     TTextViewModel FModel{*this};
     std::unique_ptr<TCodePageFont> FFont;
     QFont FFontSource;
-    int FWheelRemainder = 0;
+    TWheelScroll FWheel;
     bool FFramed = false;
     int FPaintCount = 0;
     std::function<void()> FScrollListener;
     QBasicTimer FCaretBlink;
     bool FCaretShown = true;
     QRect FCaretRect;  // where the last paint put the caret; empty when it was out of view
-    QBasicTimer FAutoScroll;
+    QBasicTimer FAutoScrollTimer;
+    TDragAutoScroll FAutoScroll{*this};
     QPoint FDragPoint;
     bool FAccessibleAsLabel = false;
     TMemoViewAnnouncer FAnnouncer;

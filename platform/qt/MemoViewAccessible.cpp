@@ -119,7 +119,7 @@ public:
         for (const TDisplayLine& line : view.Model().VisibleLines()) {
             if (at >= line.Start && (at < line.Next || line.Last)) {
                 TWrapLayout& wrap = view.Layout();
-                const float x = static_cast<float>(area.left()) + wrap.WidthOf(line.Start, std::min(at, line.End));
+                const float x = static_cast<float>(area.left()) + view.Model().XOf(line, at);
                 const float width = at < line.End ? wrap.Advance(static_cast<unsigned char>(Text()[at])) : 1.0F;
                 const QRect local(static_cast<int>(x), y, std::max(1, static_cast<int>(width)), view.LineHeight());
                 return {view.mapToGlobal(local.topLeft()), local.size()};

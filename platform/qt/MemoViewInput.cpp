@@ -72,7 +72,7 @@ void TMemoView::mouseMoveEvent(QMouseEvent* event) {
 
 void TMemoView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
-    FAutoScroll.stop();
+    FAutoScroll.Stop();
     OfferPrimarySelection();
 }
 
@@ -80,16 +80,15 @@ void TMemoView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
     const QPoint point = event->position().toPoint();
     const QRect area = TextArea();
-    FModel.SelectWordAt(point.y() < area.top() ? -1 : (point.y() - area.top()) / LineHeight(),
-                        static_cast<float>(point.x() - area.left()));
+    FModel.SelectWordAt(FModel.RowAt(point.y() - area.top()), static_cast<float>(point.x() - area.left()));
     OfferPrimarySelection();
 }
 
 void TMemoView::wheelEvent(QWheelEvent* event) {
-    FWheelRemainder += event->angleDelta().y();
-    const int notches = FWheelRemainder / QWheelEvent::DefaultDeltasPerStep;
-    FWheelRemainder -= notches * QWheelEvent::DefaultDeltasPerStep;
-    if (notches != 0) ScrollLines(-notches * QApplication::wheelScrollLines());
+    const int lines =
+        FWheel.LinesFor(event->angleDelta().y(), static_cast<unsigned>(std::max(0, QApplication::wheelScrollLines())),
+                        FModel.FullyVisibleLineCount());
+    if (lines != 0) ScrollLines(lines);
     event->accept();
 }
 
@@ -102,7 +101,7 @@ void TMemoView::focusInEvent(QFocusEvent* event) {
 void TMemoView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     StopCaretBlink();
-    FAutoScroll.stop();
+    FAutoScroll.Stop();
     update();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/qt/MemoView.h"
 #include "platform/qt/WindowAccessible.h"
 #include "platform/view/MessageLayout.h"
+#include "platform/view/MessageScrollBar.h"
 
 namespace polinom {
 namespace {
@@ -87,41 +88,35 @@ void TMessageBox::FitToText() {
     FView->setFixedSize(FView->SizeForText(layout.TextWidth, layout.Lines));
 }
 
-// The bar counts bytes: where the view's top stands in the text, which needs no count of lines.
 void TMessageBox::LinkScrollBar() {
-    const std::size_t step = BytesPerScrollStep(FMessage.size());
-    const auto position = [this, step] { return static_cast<int>(FView->TopOffset() / step); };
-    const float digit_width = FView->DrawingFont().Advances()[static_cast<unsigned char>('0')];
-    const auto bytes_per_line = static_cast<std::size_t>(static_cast<float>(FView->TextArea().width()) / digit_width);
-    FScrollBar->setRange(0, static_cast<int>(FMessage.size() / step));
-    FScrollBar->setSingleStep(static_cast<int>(std::max<std::size_t>(1, bytes_per_line / step)));
-    FScrollBar->setPageStep(static_cast<int>(
-        std::max<std::size_t>(1, bytes_per_line * static_cast<std::size_t>(FView->FullyVisibleLineCount()) / step)));
-    FView->SetScrollListener([this, position] {
+    const TMessageScrollBar bar(FMessage.size(), static_cast<float>(FView->TextArea().width()),
+                                FView->DrawingFont().Advances()[static_cast<unsigned char>('0')]);
+    FScrollBar->setRange(0, bar.Maximum());
+    FScrollBar->setSingleStep(bar.LineStep());
+    FScrollBar->setPageStep(bar.PageStep(FView->FullyVisibleLineCount()));
+    FView->SetScrollListener([this, bar] {
         const QSignalBlocker blocker(FScrollBar);
-        FScrollBar->setValue(position());
+        FScrollBar->setValue(bar.PositionOf(FView->TopOffset()));
     });
-    // The bar's own arithmetic in bytes would land mid-line: the view scrolls by lines and
-    // the bar follows it.
-    connect(FScrollBar, &QScrollBar::actionTriggered, this, [this, step, position](int action) {
+    connect(FScrollBar, &QScrollBar::actionTriggered, this, [this, bar](int action) {
         switch (action) {
             case QAbstractSlider::SliderSingleStepAdd:
-                FView->ScrollLines(1);
+                bar.Scroll(FView->Model(), TScrollRequest::LineDown);
                 break;
             case QAbstractSlider::SliderSingleStepSub:
-                FView->ScrollLines(-1);
+                bar.Scroll(FView->Model(), TScrollRequest::LineUp);
                 break;
             case QAbstractSlider::SliderPageStepAdd:
-                FView->ScrollLines(FView->FullyVisibleLineCount());
+                bar.Scroll(FView->Model(), TScrollRequest::PageDown);
                 break;
             case QAbstractSlider::SliderPageStepSub:
-                FView->ScrollLines(-FView->FullyVisibleLineCount());
+                bar.Scroll(FView->Model(), TScrollRequest::PageUp);
                 break;
             default:
-                FView->ScrollToOffset(static_cast<std::size_t>(FScrollBar->sliderPosition()) * step);
+                bar.Scroll(FView->Model(), TScrollRequest::Position, FScrollBar->sliderPosition());
                 break;
         }
-        FScrollBar->setSliderPosition(position());
+        FScrollBar->setSliderPosition(bar.PositionOf(FView->TopOffset()));
     });
 }
 

@@ -12,20 +12,15 @@
 namespace polinom {
 
 TQtWindowSystem::TQtWindowSystem()
-    : FApplication(StartApplication(FArgumentCount, FArguments.data())),
-      FPresenter(std::make_unique<TModalMessagePresenter>()) {
+    : TInstalledWindowSystem(std::make_unique<TModalMessagePresenter>()),
+      FApplication(StartApplication(FArgumentCount, FArguments.data())) {
     // The application ends when its main form closes, not when its last window does: the
     // trace boxes of the start-up are the only windows for a while.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(ApplicationIcon());
-    FPreviousWindowSystem = SetWindowSystem(this);
-    FPreviousPresenter = SetMessagePresenter(FPresenter.get());
 }
 
-TQtWindowSystem::~TQtWindowSystem() {
-    SetMessagePresenter(FPreviousPresenter);
-    SetWindowSystem(FPreviousWindowSystem);
-}
+TQtWindowSystem::~TQtWindowSystem() = default;
 
 std::unique_ptr<TWindowPeer> TQtWindowSystem::CreateFormPeer(TForm& form) {
     return std::make_unique<TQtFormPeer>(form);
@@ -37,17 +32,10 @@ std::unique_ptr<TWindowPeer> TQtWindowSystem::CreateMemoPeer(TCustomMemo& memo) 
     return std::make_unique<TQtMemoPeer>(memo, *parent);
 }
 
-void TQtWindowSystem::RunMessageLoop() {
-    FLoopRunning = true;
-    QApplication::exec();
-    FLoopRunning = false;
-}
+void TQtWindowSystem::RunLoop() { QApplication::exec(); }
 
-// Only a running loop is ended: Qt remembers an exit asked for outside one, and every modal box
-// after it would close as soon as it opened. exit, not quit: quit would first ask every window
-// to close, the main form's again.
-void TQtWindowSystem::Terminate() {
-    if (FLoopRunning) QApplication::exit(0);
-}
+// Qt remembers an exit asked for outside a loop, and every modal box after it would close as soon
+// as it opened. exit, not quit: quit would first ask every window to close, the main form's again.
+void TQtWindowSystem::EndLoop() { QApplication::exit(0); }
 
 }  // namespace polinom

@@ -4,10 +4,8 @@
 
 namespace polinom {
 
-std::u16string ClipboardTextOf(std::string_view cp1251) {
-#if defined(_WIN32)
-    return Utf16FromCp1251(cp1251);
-#else
+std::u16string ClipboardTextOf(std::string_view cp1251, TClipboardLineEnds line_ends) {
+    if (line_ends == TClipboardLineEnds::CrLf) return Utf16FromCp1251(cp1251);
     std::u16string text;
     text.reserve(cp1251.size());
     for (std::size_t at = 0; at < cp1251.size(); ++at) {
@@ -15,7 +13,6 @@ std::u16string ClipboardTextOf(std::string_view cp1251) {
         text += Utf16OfCp1251(cp1251[at]);
     }
     return text;
-#endif
 }
 
 }  // namespace polinom

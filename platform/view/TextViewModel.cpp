@@ -42,6 +42,12 @@ void TTextViewModel::SetLineCounts(int fully_visible, int visible) {
     FVisible = std::max(1, visible);
 }
 
+void TTextViewModel::SetTextAreaHeight(int height, int line_height) {
+    FLineHeight = std::max(1, line_height);
+    height = std::max(0, height);
+    SetLineCounts(height / FLineHeight, (height + FLineHeight - 1) / FLineHeight);
+}
+
 TWrapLayout& TTextViewModel::Layout() {
     FHost.RefreshMetrics();
     return FLayout;
@@ -145,6 +151,10 @@ TLineRuns TTextViewModel::RunsOf(const TDisplayLine& line, bool show_selection) 
     return runs;
 }
 
+float TTextViewModel::XOf(const TDisplayLine& line, std::size_t offset) {
+    return Layout().WidthOf(line.Start, std::min(offset, line.End));
+}
+
 bool TTextViewModel::CaretIsOn(const TDisplayLine& line) const {
     if (FCaretAtCut) return TWrapLayout::IsCutEnd(line, FCaret);
     return FCaret >= line.Start && (FCaret < line.Next || line.Last);
@@ -227,15 +237,21 @@ TCaretPlace TTextViewModel::PlaceAt(int row, float x) {
 }
 
 void TTextViewModel::SelectWordAt(int row, float x) {
-    const std::string& text = *FText;
     const std::size_t hit = PlaceAt(row, x).Offset;
-    std::size_t from = hit;
-    std::size_t to = hit;
-    // A word is bounded by its line, so the search stays within what is in view.
-    const TDisplayLine line = LineHolding(hit);
-    while (from > line.Start && IsWordByte(text[from - 1])) --from;
-    while (to < line.End && IsWordByte(text[to])) ++to;
-    Select(from, to);
+    const TTextRange word = WordAround(hit);
+    // Between two separators, the one there is selected, as a screen reader reads it.
+    const TTextRange selected = word.From < word.To ? word : UnitAt(hit, TTextUnit::Character);
+    Select(selected.From, selected.To);
+}
+
+// A word is bounded by its line, so the search stays within what is in view.
+TTextRange TTextViewModel::WordAround(std::size_t offset) {
+    const std::string& text = *FText;
+    const TDisplayLine line = LineHolding(offset);
+    TTextRange word{offset, offset};
+    while (word.From > line.Start && IsWordByte(text[word.From - 1])) --word.From;
+    while (word.To < line.End && IsWordByte(text[word.To])) ++word.To;
+    return word;
 }
 
 TDisplayLine TTextViewModel::LineHolding(std::size_t offset) {
@@ -255,11 +271,7 @@ TTextRange TTextViewModel::UnitAt(std::size_t offset, TTextUnit unit) {
             return {offset, std::min(offset + 1, size)};
         case TTextUnit::Word: {
             if (offset >= size || !IsWordByte((*FText)[offset])) return {offset, std::min(offset + 1, size)};
-            const TDisplayLine line = LineHolding(offset);
-            TTextRange word{offset, offset};
-            while (word.From > line.Start && IsWordByte((*FText)[word.From - 1])) --word.From;
-            while (word.To < line.End && IsWordByte((*FText)[word.To])) ++word.To;
-            return word;
+            return WordAround(offset);
         }
         case TTextUnit::Line: {
             const TDisplayLine line = LineHolding(offset);

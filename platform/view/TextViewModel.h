@@ -89,6 +89,11 @@ public:
     void SetMetrics(const TWrapLayout::TAdvances& advances, float width);
     // Lines that fit whole in the text area, and lines of which some part shows.
     void SetLineCounts(int fully_visible, int visible);
+    // The same from the text area's height and a line's height, in pixels; the line height is
+    // kept for RowAt.
+    void SetTextAreaHeight(int height, int line_height);
+    // The display line (counted from the top) at y pixels below the text area's top; -1 above it.
+    int RowAt(int y) const { return y < 0 ? -1 : y / FLineHeight; }
     float Width() const { return FLayout.Width(); }
     int FullyVisibleLineCount() const { return FFullyVisible; }
     // The wrap at the present metrics.
@@ -120,11 +125,14 @@ public:
     TCaretPlace PlaceAt(int row, float x);
     // A click puts the caret there, a shifted click or a drag extends the selection to it.
     void MoveCaret(TCaretPlace place, bool extend);
-    // A double click: the word there (see TTextUnit::Word).
+    // A double click: the word there, or just before it (see TTextUnit::Word); between two
+    // separators, the one there.
     void SelectWordAt(int row, float x);
 
     // The runs line draws; the selection shows only where the window shows it (while focused).
     TLineRuns RunsOf(const TDisplayLine& line, bool show_selection);
+    // How far from the text area's left edge offset stands on line (clamped to what line draws).
+    float XOf(const TDisplayLine& line, std::size_t offset);
     // Whether the caret is drawn on line, and where the display line it stands on starts.
     bool CaretIsOn(const TDisplayLine& line) const;
     std::size_t CaretLineStart();
@@ -143,6 +151,8 @@ private:
     std::size_t PreviousPosition(std::size_t offset) const;
     std::size_t NextPosition(std::size_t offset) const;
     TCaretPlace PlaceInLine(const TDisplayLine& line, float x) const;
+    // The run of word bytes around offset, within its display line; empty between separators.
+    TTextRange WordAround(std::size_t offset);
     void MoveCaretByLines(int count, bool extend);
     void EnsureCaretVisible();
     void Changed() { FHost.ViewChanged(); }
@@ -153,6 +163,7 @@ private:
     TWrapLayout FLayout;
     int FFullyVisible = 1;
     int FVisible = 1;
+    int FLineHeight = 1;
     std::size_t FTop = 0;
     std::size_t FCaret = 0;
     std::size_t FAnchor = 0;

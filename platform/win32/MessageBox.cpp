@@ -127,58 +127,40 @@ void TWin32MessageBox::LayOut() {
     SetWindowPos(FWindow, nullptr, placed.Left, placed.Top, placed.Width, placed.Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The bar counts bytes: where the view's top stands in the text, which needs no count of lines.
 void TWin32MessageBox::LinkScrollBar() {
-    FBytesPerStep = BytesPerScrollStep(FMessage.size());
+    const RECT area = FView->TextArea();
+    FScrolling.emplace(FMessage.size(), static_cast<float>(area.right - area.left),
+                       FView->Advances()[static_cast<unsigned char>('0')]);
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    info.nMax = static_cast<int>(FMessage.size() / FBytesPerStep);
-    const RECT area = FView->TextArea();
-    const auto bytes_per_line = static_cast<std::size_t>(static_cast<float>(area.right - area.left) /
-                                                         FView->Advances()[static_cast<unsigned char>('0')]);
-    info.nPage = static_cast<UINT>(std::max<std::size_t>(
-        1, bytes_per_line * static_cast<std::size_t>(FView->Model().FullyVisibleLineCount()) / FBytesPerStep));
+    info.nMax = FScrolling->Maximum();
+    info.nPage = static_cast<UINT>(FScrolling->PageStep(FView->Model().FullyVisibleLineCount()));
     SetScrollInfo(FScrollBar, SB_CTL, &info, TRUE);
-    FView->SetScrollListener([this] {
-        SetScrollPos(FScrollBar, SB_CTL, static_cast<int>(FView->Model().TopOffset() / FBytesPerStep), TRUE);
-    });
+    FView->SetScrollListener(
+        [this] { SetScrollPos(FScrollBar, SB_CTL, FScrolling->PositionOf(FView->Model().TopOffset()), TRUE); });
 }
 
-// The bar's own arithmetic in bytes would land mid-line: the view scrolls by lines and the bar
-// follows it.
 void TWin32MessageBox::Scroll(WPARAM request) {
-    TTextViewModel& model = FView->Model();
-    switch (LOWORD(request)) {
-        case SB_LINEDOWN:
-            model.ScrollLines(1);
-            break;
-        case SB_LINEUP:
-            model.ScrollLines(-1);
-            break;
-        case SB_PAGEDOWN:
-            model.ScrollLines(model.FullyVisibleLineCount());
-            break;
-        case SB_PAGEUP:
-            model.ScrollLines(-model.FullyVisibleLineCount());
-            break;
-        case SB_TOP:
-            model.ScrollToOffset(0);
-            break;
-        case SB_BOTTOM:
-            model.ScrollToOffset(FMessage.size());
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: {
-            SCROLLINFO info{};
-            info.cbSize = sizeof info;
-            info.fMask = SIF_TRACKPOS;
-            GetScrollInfo(FScrollBar, SB_CTL, &info);
-            model.ScrollToOffset(static_cast<std::size_t>(info.nTrackPos) * FBytesPerStep);
-            break;
-        }
-        default:
-            break;
+    static constexpr struct {
+        WORD Code;
+        TScrollRequest Request;
+    } kRequests[] = {
+        {SB_LINEDOWN, TScrollRequest::LineDown}, {SB_LINEUP, TScrollRequest::LineUp},
+        {SB_PAGEDOWN, TScrollRequest::PageDown}, {SB_PAGEUP, TScrollRequest::PageUp},
+        {SB_TOP, TScrollRequest::Top},           {SB_BOTTOM, TScrollRequest::Bottom},
+    };
+    const WORD code = LOWORD(request);
+    if (code == SB_THUMBTRACK || code == SB_THUMBPOSITION) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_TRACKPOS;
+        GetScrollInfo(FScrollBar, SB_CTL, &info);
+        FScrolling->Scroll(FView->Model(), TScrollRequest::Position, info.nTrackPos);
+        return;
+    }
+    for (const auto& known : kRequests) {
+        if (known.Code == code) FScrolling->Scroll(FView->Model(), known.Request);
     }
 }
 

@@ -7,7 +7,9 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 
+#include "platform/view/MessageScrollBar.h"
 #include "platform/win32/TextView.h"
 #include "polinom/platform/SysUtils.h"
 
@@ -42,7 +44,7 @@ private:
     std::unique_ptr<TWin32TextView> FView;
     HWND FScrollBar = nullptr;
     HWND FOkButton = nullptr;
-    std::size_t FBytesPerStep = 1;
+    std::optional<TMessageScrollBar> FScrolling;
     bool FDismissed = false;
 };
 

@@ -14,10 +14,6 @@ namespace {
 constexpr int kPaddingX = 2;
 constexpr int kPaddingY = 1;
 constexpr UINT_PTR kAutoScrollTimer = 1;
-// A drag held past an edge scrolls a line at a time, faster the further past the edge, as edit
-// controls do.
-constexpr UINT kAutoScrollSlowestMs = 100;
-constexpr UINT kAutoScrollFastestMs = 10;
 
 bool KeyDown(int key) { return GetKeyState(key) < 0; }
 
@@ -54,6 +50,7 @@ TWin32TextView::TWin32TextView(HWND parent, const RECT& rect, TRole role, const 
 }
 
 TWin32TextView::~TWin32TextView() {
+    *FSelf = nullptr;
     if (FWindow != nullptr) {
         SetWindowLongPtrW(FWindow, GWLP_USERDATA, 0);
         DestroyWindow(FWindow);
@@ -124,7 +121,7 @@ void TWin32TextView::RefreshMetrics() {
         FMetricsKnown = true;
     }
     const int height = std::max(0L, area.bottom - area.top);
-    FModel.SetLineCounts(height / FMeasures.LineHeight, (height + FMeasures.LineHeight - 1) / FMeasures.LineHeight);
+    FModel.SetTextAreaHeight(height, FMeasures.LineHeight);
 }
 
 void TWin32TextView::ViewChanged() {
@@ -136,10 +133,9 @@ void TWin32TextView::ViewChanged() {
 RECT TWin32TextView::CaretRect() {
     const RECT area = TextArea();
     int y = area.top;
-    TWrapLayout& wrap = FModel.Layout();
     for (const TDisplayLine& line : FModel.VisibleLines()) {
         if (FModel.CaretIsOn(line)) {
-            const int x = area.left + static_cast<int>(wrap.WidthOf(line.Start, std::min(FModel.Caret(), line.End)));
+            const int x = area.left + static_cast<int>(FModel.XOf(line, FModel.Caret()));
             return {x, y, x + 1, y + FMeasures.LineHeight};
         }
         y += FMeasures.LineHeight;
@@ -161,8 +157,7 @@ void TWin32TextView::PlaceCaret() {
 
 TCaretPlace TWin32TextView::PlaceAt(POINT point) {
     const RECT area = TextArea();
-    const int row = point.y < area.top ? -1 : (point.y - area.top) / FMeasures.LineHeight;
-    return FModel.PlaceAt(row, static_cast<float>(point.x - area.left));
+    return FModel.PlaceAt(FModel.RowAt(point.y - area.top), static_cast<float>(point.x - area.left));
 }
 
 void TWin32TextView::Paint() {
@@ -256,16 +251,23 @@ bool TWin32TextView::HandleKey(WPARAM key) {
 void TWin32TextView::FollowDrag(POINT point) {
     FDragPoint = point;
     const RECT area = TextArea();
-    const int past = point.y < area.top ? point.y - area.top : point.y >= area.bottom ? point.y - area.bottom + 1 : 0;
-    if (past == 0) {
-        KillTimer(FWindow, kAutoScrollTimer);
-    } else {
-        const auto distance = static_cast<UINT>(std::abs(past));
-        SetTimer(FWindow, kAutoScrollTimer, std::max(kAutoScrollFastestMs, kAutoScrollSlowestMs - 4 * distance),
-                 nullptr);
-    }
+    FAutoScroll.Follow(DistancePastEdge(point.y, area.top, area.bottom));
     FModel.MoveCaret(PlaceAt(point), true);
 }
+
+void TWin32TextView::AutoScrollStep() {
+    if (const int lines = FAutoScroll.Step()) {
+        FModel.ScrollLines(lines);
+        FModel.MoveCaret(PlaceAt(FDragPoint), true);
+    }
+}
+
+// The same timer, set again, takes the new interval.
+void TWin32TextView::StartAutoScrollTimer(int interval_ms) {
+    SetTimer(FWindow, kAutoScrollTimer, static_cast<UINT>(interval_ms), nullptr);
+}
+
+void TWin32TextView::StopAutoScrollTimer() { KillTimer(FWindow, kAutoScrollTimer); }
 
 LRESULT TWin32TextView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     const HWND window = FWindow;
@@ -294,7 +296,7 @@ LRESULT TWin32TextView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_KILLFOCUS:
             FHasCaret = false;
             DestroyCaret();
-            KillTimer(FWindow, kAutoScrollTimer);
+            FAutoScroll.Stop();
             InvalidateRect(FWindow, nullptr, FALSE);
             return 0;
         case WM_KEYDOWN:
@@ -311,31 +313,32 @@ LRESULT TWin32TextView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             }
             return 0;
         case WM_LBUTTONUP:
-            KillTimer(FWindow, kAutoScrollTimer);
+            FAutoScroll.Stop();
             if (GetCapture() == FWindow) ReleaseCapture();
+            return 0;
+        case WM_CAPTURECHANGED:
+            // Another window took the mouse (a menu, a dialog, the user switching programs): the
+            // drag is over, and no button-up will come to end it.
+            FAutoScroll.Stop();
             return 0;
         case WM_LBUTTONDBLCLK: {
             const RECT area = TextArea();
             const int y = GET_Y_LPARAM(lparam);
-            FModel.SelectWordAt(y < area.top ? -1 : (y - area.top) / FMeasures.LineHeight,
-                                static_cast<float>(GET_X_LPARAM(lparam) - area.left));
+            FModel.SelectWordAt(FModel.RowAt(y - area.top), static_cast<float>(GET_X_LPARAM(lparam) - area.left));
             return 0;
         }
         case WM_TIMER:
             if (wparam == kAutoScrollTimer) {
-                const RECT area = TextArea();
-                FModel.ScrollLines(FDragPoint.y < area.top ? -1 : 1);
-                FModel.MoveCaret(PlaceAt(FDragPoint), true);
+                AutoScrollStep();
                 return 0;
             }
             break;
         case WM_MOUSEWHEEL: {
             UINT lines_per_notch = 3;
             SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines_per_notch, 0);
-            FWheelRemainder += GET_WHEEL_DELTA_WPARAM(wparam);
-            const int notches = FWheelRemainder / WHEEL_DELTA;
-            FWheelRemainder -= notches * WHEEL_DELTA;
-            if (notches != 0) FModel.ScrollLines(-notches * static_cast<int>(lines_per_notch));
+            const int lines =
+                FWheel.LinesFor(GET_WHEEL_DELTA_WPARAM(wparam), lines_per_notch, FModel.FullyVisibleLineCount());
+            if (lines != 0) FModel.ScrollLines(lines);
             return 0;
         }
         case WM_CONTEXTMENU:

@@ -9,13 +9,16 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "platform/view/DragAutoScroll.h"
 #include "platform/view/TextViewModel.h"
+#include "platform/view/WheelScroll.h"
 
 namespace polinom {
 
-class TWin32TextView final : private TTextViewHost {
+class TWin32TextView final : private TTextViewHost, private TAutoScrollTimer {
 public:
     enum class TRole {
         // A memo: a read-only text, white, in a sunken frame.
@@ -67,6 +70,8 @@ public:
 
     void CopySelection() const;
     void SelectAll() { FModel.SelectAll(); }
+    // Whether a drag held past an edge is scrolling the text.
+    bool AutoScrolling() const { return FAutoScroll.Running(); }
 
 private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -86,6 +91,10 @@ private:
     RECT CaretRect();
     void PlaceCaret();
     void FollowDrag(POINT point);
+    void AutoScrollStep();
+    // TAutoScrollTimer.
+    void StartAutoScrollTimer(int interval_ms) override;
+    void StopAutoScrollTimer() override;
     void ShowContextMenu(LPARAM where);
     LRESULT AccessibleObject(WPARAM wparam, LPARAM lparam);
 
@@ -97,10 +106,14 @@ private:
     TFontMeasures FMeasures;
     bool FMetricsKnown = false;
     bool FHasCaret = false;
-    int FWheelRemainder = 0;
+    TWheelScroll FWheel;
+    TDragAutoScroll FAutoScroll{*this};
     POINT FDragPoint{};
     std::function<void()> FScrollListener;
     std::string FAccessibleName;
+    // What an accessible object holds of its view: a reader may keep the object after the view is
+    // gone, and the window's handle may by then name another window.
+    std::shared_ptr<TWin32TextView*> FSelf = std::make_shared<TWin32TextView*>(this);
 };
 
 }  // namespace polinom

@@ -4,9 +4,11 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "platform/win32/TextView.h"
+#include "platform/win32/Win32Support.h"
 #include "polinom/platform/CodePage1251.h"
 
 namespace polinom {
@@ -27,7 +29,8 @@ HRESULT Answer(BSTR* out, const std::wstring& text) {
 
 class TTextViewAccessible final : public IAccessible {
 public:
-    TTextViewAccessible(HWND window, IAccessible* standard) : FWindow(window), FStandard(standard) {}
+    TTextViewAccessible(std::shared_ptr<TWin32TextView*> view, IAccessible* standard)
+        : FView(std::move(view)), FStandard(standard) {}
     TTextViewAccessible(const TTextViewAccessible&) = delete;
     TTextViewAccessible& operator=(const TTextViewAccessible&) = delete;
 
@@ -78,8 +81,8 @@ public:
         if (view == nullptr) return E_FAIL;
         LONG flags = STATE_SYSTEM_READONLY;
         if (view->Role() != TWin32TextView::TRole::Label) flags |= STATE_SYSTEM_FOCUSABLE;
-        if (GetFocus() == FWindow) flags |= STATE_SYSTEM_FOCUSED;
-        if (IsWindowVisible(FWindow) == 0) flags |= STATE_SYSTEM_INVISIBLE;
+        if (GetFocus() == view->Window()) flags |= STATE_SYSTEM_FOCUSED;
+        if (IsWindowVisible(view->Window()) == 0) flags |= STATE_SYSTEM_INVISIBLE;
         state->vt = VT_I4;
         state->lVal = flags;
         return S_OK;
@@ -90,20 +93,22 @@ public:
         if (view == nullptr) return E_FAIL;
         if (view->Role() == TWin32TextView::TRole::Label) {
             const std::string& text = view->Text();
-            return Answer(name, Wide(std::string_view(text).substr(0, std::min(text.size(), kNameLimit))));
+            return Answer(name, WideFromCp1251(std::string_view(text).substr(0, std::min(text.size(), kNameLimit))));
         }
-        return Answer(name, Wide(view->AccessibleName()));
+        return Answer(name, WideFromCp1251(view->AccessibleName()));
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
         if (!IsSelf(child)) return FStandard->get_accValue(child, value);
         TWin32TextView* view = View();
         if (view == nullptr) return E_FAIL;
         if (view->Role() == TWin32TextView::TRole::Label) return DISP_E_MEMBERNOTFOUND;
-        return Answer(value, Wide(view->Text()));
+        return Answer(value, WideFromCp1251(view->Text()));
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
         focus->vt = VT_EMPTY;
-        if (GetFocus() == FWindow) {
+        const TWin32TextView* view = View();
+        if (view == nullptr) return E_FAIL;
+        if (GetFocus() == view->Window()) {
             focus->vt = VT_I4;
             focus->lVal = CHILDID_SELF;
         }
@@ -156,19 +161,15 @@ public:
     }
 
 private:
-    // Null once the window is gone: a reader may hold the object longer than the window lives.
+    // Null once the view or its window is gone: a reader may hold the object longer than either
+    // lives, and a handle, once its window is destroyed, may be given to another window.
     TWin32TextView* View() const {
-        return IsWindow(FWindow) != 0 ? reinterpret_cast<TWin32TextView*>(GetWindowLongPtrW(FWindow, GWLP_USERDATA))
-                                      : nullptr;
-    }
-    static std::wstring Wide(std::string_view cp1251) {
-        std::wstring wide(cp1251.size(), L'\0');
-        for (std::size_t i = 0; i < cp1251.size(); ++i) wide[i] = static_cast<wchar_t>(Utf16OfCp1251(cp1251[i]));
-        return wide;
+        TWin32TextView* view = *FView;
+        return view != nullptr && view->Window() != nullptr ? view : nullptr;
     }
 
     LONG FReferences = 1;
-    HWND FWindow;
+    std::shared_ptr<TWin32TextView*> FView;
     IAccessible* FStandard;
 };
 
@@ -184,7 +185,7 @@ LRESULT TWin32TextView::AccessibleObject(WPARAM wparam, LPARAM lparam) {
                                          reinterpret_cast<void**>(&standard)))) {
         return DefWindowProcW(FWindow, WM_GETOBJECT, wparam, lparam);
     }
-    auto* accessible = new TTextViewAccessible(FWindow, standard);
+    auto* accessible = new TTextViewAccessible(FSelf, standard);
     const LRESULT result = LresultFromObject(kAccessibleInterface, wparam, accessible);
     accessible->Release();
     return result;

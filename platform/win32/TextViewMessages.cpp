@@ -31,7 +31,8 @@ bool TWin32TextView::HandleEditMessage(UINT message, WPARAM wparam, LPARAM lpara
             auto* buffer = reinterpret_cast<wchar_t*>(lparam);
             if (wparam == 0 || buffer == nullptr) return true;
             const std::size_t count = std::min<std::size_t>(text.size(), wparam - 1);
-            for (std::size_t i = 0; i < count; ++i) buffer[i] = static_cast<wchar_t>(Utf16OfCp1251(text[i]));
+            const std::wstring wide = WideFromCp1251(std::string_view(text).substr(0, count));
+            std::copy(wide.begin(), wide.end(), buffer);
             buffer[count] = L'\0';
             result = static_cast<LRESULT>(count);
             return true;
@@ -72,8 +73,7 @@ bool TWin32TextView::HandleEditMessage(UINT message, WPARAM wparam, LPARAM lpara
             result = -1;
             for (const TDisplayLine& line : FModel.VisibleLines()) {
                 if (offset >= line.Start && (offset < line.Next || line.Last)) {
-                    const int x =
-                        area.left + static_cast<int>(FModel.Layout().WidthOf(line.Start, std::min(offset, line.End)));
+                    const int x = area.left + static_cast<int>(FModel.XOf(line, offset));
                     result = MAKELRESULT(x, y);
                     break;
                 }

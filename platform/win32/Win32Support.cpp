@@ -7,9 +7,9 @@
 namespace polinom {
 
 std::wstring WideFromCp1251(std::string_view text) {
-    std::wstring wide(text.size(), L'\0');
-    for (std::size_t i = 0; i < text.size(); ++i) wide[i] = static_cast<wchar_t>(Utf16OfCp1251(text[i]));
-    return wide;
+    // wchar_t is a UTF-16 unit on Windows.
+    const std::u16string utf16 = Utf16FromCp1251(text);
+    return {utf16.begin(), utf16.end()};
 }
 
 // A system colour's low byte is the Windows colour index, as the class library stores it.

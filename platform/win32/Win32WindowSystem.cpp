@@ -22,17 +22,12 @@ public:
 
 }  // namespace
 
-TWin32WindowSystem::TWin32WindowSystem() : FPresenter(std::make_unique<TModalMessagePresenter>()) {
+TWin32WindowSystem::TWin32WindowSystem() : TInstalledWindowSystem(std::make_unique<TModalMessagePresenter>()) {
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    FPreviousWindowSystem = SetWindowSystem(this);
-    FPreviousPresenter = SetMessagePresenter(FPresenter.get());
 }
 
-TWin32WindowSystem::~TWin32WindowSystem() {
-    SetMessagePresenter(FPreviousPresenter);
-    SetWindowSystem(FPreviousWindowSystem);
-}
+TWin32WindowSystem::~TWin32WindowSystem() = default;
 
 std::unique_ptr<TWindowPeer> TWin32WindowSystem::CreateFormPeer(TForm& form) {
     return std::make_unique<TWin32FormPeer>(form);
@@ -44,8 +39,7 @@ std::unique_ptr<TWindowPeer> TWin32WindowSystem::CreateMemoPeer(TCustomMemo& mem
     return std::make_unique<TWin32MemoPeer>(memo, parent);
 }
 
-void TWin32WindowSystem::RunMessageLoop() {
-    FLoopRunning = true;
+void TWin32WindowSystem::RunLoop() {
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         // Tab moves between a form's controls, as in a dialog.
@@ -54,13 +48,9 @@ void TWin32WindowSystem::RunMessageLoop() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    FLoopRunning = false;
 }
 
-// Only a running loop is ended: a quit asked for outside one would end the next box's loop.
-void TWin32WindowSystem::Terminate() {
-    if (FLoopRunning) PostQuitMessage(0);
-}
+void TWin32WindowSystem::EndLoop() { PostQuitMessage(0); }
 
 void ReportStartFailure(const std::string& utf8_line) {
     const int size = static_cast<int>(utf8_line.size());

@@ -3,10 +3,12 @@
 //
 //   msaa_check form   Form1's outer size, its memo's place in its client area, window class and
 //                     style, and the memo's accessible role, state and value
-//   msaa_check box    the open box "Polinom": its accessible role and name, and the name of each
-//                     of its parts
+//   msaa_check box    the open box "Polinom": its accessible role and name, and the window class,
+//                     role and name of each of its parts
 //
-// Exit status 0 when the window was found, 1 when not.
+// A name a part does not have reads as (none), apart from an empty one. Exit status 0 when the
+// window was found and every call succeeded, 1 when the window was not found, 3 when a call failed
+// (it is named on standard error).
 #include <oleacc.h>
 #include <stdio.h>
 #include <windows.h>
@@ -60,35 +62,55 @@ std::string Text(BSTR text) {
     return utf8;
 }
 
-// Role, state, name and value of an accessible object, on one line each.
-void Describe(IAccessible* accessible, const char* what) {
+// Set by the first call that failed: what was asked, and the answer.
+bool gFailed = false;
+
+bool Succeeded(HRESULT result, const char* what, const char* call) {
+    if (SUCCEEDED(result)) return true;
+    fprintf(stderr, "%s: %s failed: error %08lx\n", what, call, static_cast<unsigned long>(result));
+    gFailed = true;
+    return false;
+}
+
+// A name, or "(none)" when the object says it has none (S_FALSE, or no string).
+std::string NameText(HRESULT result, BSTR name) {
+    if (result == S_FALSE || name == nullptr) {
+        SysFreeString(name);
+        return "(none)";
+    }
+    return "'" + Escaped(Text(name)) + "'";
+}
+
+// Role, state, name and, for a text, value of an accessible object, on one line each.
+void Describe(IAccessible* accessible, const std::string& what) {
     VARIANT self = Self();
     VARIANT role;
     VariantInit(&role);
-    accessible->get_accRole(self, &role);
+    if (!Succeeded(accessible->get_accRole(self, &role), what.c_str(), "get_accRole") || role.vt != VT_I4) {
+        printf("%s role: ?\n", what.c_str());
+        return;
+    }
     VARIANT state;
     VariantInit(&state);
-    accessible->get_accState(self, &state);
+    if (!Succeeded(accessible->get_accState(self, &state), what.c_str(), "get_accState")) return;
     BSTR name = nullptr;
-    accessible->get_accName(self, &name);
-    BSTR value = nullptr;
-    accessible->get_accValue(self, &value);
-    printf("%s role: %s\n", what, role.vt == VT_I4 ? RoleName(static_cast<DWORD>(role.lVal)).c_str() : "?");
+    const HRESULT named = accessible->get_accName(self, &name);
+    if (!Succeeded(named, what.c_str(), "get_accName")) return;
+    printf("%s role: %s\n", what.c_str(), RoleName(static_cast<DWORD>(role.lVal)).c_str());
     const LONG flags = state.vt == VT_I4 ? state.lVal : 0;
-    printf("%s read-only: %s\n", what, (flags & STATE_SYSTEM_READONLY) != 0 ? "yes" : "no");
-    printf("%s name: '%s'\n", what, Escaped(Text(name)).c_str());
-    printf("%s value: '%s'\n", what, Escaped(Text(value)).c_str());
+    printf("%s read-only: %s\n", what.c_str(), (flags & STATE_SYSTEM_READONLY) != 0 ? "yes" : "no");
+    printf("%s name: %s\n", what.c_str(), NameText(named, name).c_str());
+    if (role.lVal != ROLE_SYSTEM_TEXT) return;
+    BSTR value = nullptr;
+    if (!Succeeded(accessible->get_accValue(self, &value), what.c_str(), "get_accValue")) return;
+    printf("%s value: '%s'\n", what.c_str(), Escaped(Text(value)).c_str());
 }
 
 IAccessible* AccessibleOf(HWND window, LONG object) {
     IAccessible* accessible = nullptr;
     const HRESULT result = AccessibleObjectFromWindow(window, static_cast<DWORD>(object), kAccessibleInterface,
                                                       reinterpret_cast<void**>(&accessible));
-    if (FAILED(result)) {
-        printf("(no accessible object: error %08lx)\n", static_cast<unsigned long>(result));
-        return nullptr;
-    }
-    return accessible;
+    return Succeeded(result, "window", "AccessibleObjectFromWindow") ? accessible : nullptr;
 }
 
 int CheckForm() {
@@ -139,9 +161,12 @@ int CheckBox() {
     }
     Describe(accessible, "box");
     accessible->Release();
+    // Each part by its window class, so that the message is told from the button and the icon.
     for (HWND part = GetWindow(box, GW_CHILD); part != nullptr; part = GetWindow(part, GW_HWNDNEXT)) {
+        wchar_t class_name[64] = {};
+        GetClassNameW(part, class_name, 64);
         if (IAccessible* child = AccessibleOf(part, OBJID_CLIENT)) {
-            Describe(child, "part");
+            Describe(child, "part " + Utf8(class_name));
             child->Release();
         }
     }
@@ -151,9 +176,10 @@ int CheckBox() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    CoInitialize(nullptr);
+    if (!Succeeded(CoInitialize(nullptr), "COM", "CoInitialize")) return 3;
     const std::string what = argc > 1 ? argv[1] : "";
-    const int status = what == "form" ? CheckForm() : what == "box" ? CheckBox() : 2;
+    int status = what == "form" ? CheckForm() : what == "box" ? CheckBox() : 2;
+    if (status == 0 && gFailed) status = 3;
     fflush(stdout);
     CoUninitialize();
     return status;

@@ -37,7 +37,9 @@ box_gone() { ! visible_windows '^Polinom$' | grep -qx "$box"; }
 form=''
 form_shown() { form=$(visible_windows '^Form1$' | head -n 1); [[ -n $form ]]; }
 msaa() { "$wine" "$msaa_check" "$1" 2>>"$work/msaa.log" | tr -d '\r'; }
-box_reads() { msaa box | grep -qxF "part name: '$1'"; }
+# The message is the box's text view (window class TMemo), named by the message itself: an unnamed
+# part reads as (none).
+box_reads() { msaa box | grep -qxF "part TMemo name: '$1'"; }
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
 
 start_x_server "$work" || fail "$x_server_error"
@@ -59,7 +61,7 @@ done
 wait_until 30 form_shown || fail "the main window Form1 did not appear"
 sleep 0.5
 [[ -z $(visible_windows '^Polinom$') ]] || fail "a sixth message box opened at start-up"
-found=$(msaa form)
+found=$(msaa form) || fail "Form1 could not be read through MSAA"
 expected="Form1 outer size: 870x640
 memo bounds: 56,192 340x105
 memo class: TMemo

@@ -19,16 +19,12 @@ inline constexpr TColor clBlack = 0x000000U;
 inline constexpr bool IsSystemColor(TColor color) { return (color & kSystemColorFlag) != 0; }
 
 using TFontCharset = std::uint8_t;
-// The Windows headers define these names as macros of the same values.
-#if !defined(ANSI_CHARSET)
-inline constexpr TFontCharset ANSI_CHARSET = 0;
-#endif
-#if !defined(DEFAULT_CHARSET)
-inline constexpr TFontCharset DEFAULT_CHARSET = 1;
-#endif
-#if !defined(RUSSIAN_CHARSET)
-inline constexpr TFontCharset RUSSIAN_CHARSET = 204;
-#endif
+// Named apart from the form description's ANSI_CHARSET, DEFAULT_CHARSET and RUSSIAN_CHARSET,
+// which windows.h defines as macros: a macro would rewrite these names wherever it is included
+// first.
+inline constexpr TFontCharset kAnsiCharset = 0;
+inline constexpr TFontCharset kDefaultCharset = 1;
+inline constexpr TFontCharset kRussianCharset = 204;
 
 enum class TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 // A set of TFontStyle flags.
@@ -38,7 +34,7 @@ struct TFont {
     AnsiString Name = "MS Sans Serif";
     // Negative: the character height in pixels; positive: the cell height in points.
     int Height = -11;
-    TFontCharset Charset = DEFAULT_CHARSET;
+    TFontCharset Charset = kDefaultCharset;
     TColor Color = clWindowText;
     TFontStyles Style = 0;
 

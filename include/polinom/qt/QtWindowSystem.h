@@ -6,17 +6,15 @@
 #include <array>
 #include <memory>
 
-#include "polinom/platform/Dialogs.h"
-#include "polinom/platform/WindowSystem.h"
+#include "polinom/platform/InstalledWindowSystem.h"
 
 class QApplication;
 
 namespace polinom {
 
-class TQtWindowSystem : public TWindowSystem {
+class TQtWindowSystem final : public TInstalledWindowSystem {
 public:
-    // Starts Qt, which reads no command line of the program's, and installs itself and a modal
-    // presenter for ShowMessage; the destructor puts back what they replaced.
+    // Starts Qt, which reads no command line of the program's, with a modal box for ShowMessage.
     TQtWindowSystem();
     ~TQtWindowSystem() override;
     TQtWindowSystem(const TQtWindowSystem&) = delete;
@@ -24,18 +22,15 @@ public:
 
     std::unique_ptr<TWindowPeer> CreateFormPeer(TForm& form) override;
     std::unique_ptr<TWindowPeer> CreateMemoPeer(TCustomMemo& memo) override;
-    void RunMessageLoop() override;
-    void Terminate() override;
 
 private:
+    void RunLoop() override;
+    void EndLoop() override;
+
     int FArgumentCount = 1;
     std::array<char, 8> FProgramName{"polinom"};
     std::array<char*, 2> FArguments{FProgramName.data(), nullptr};
     std::unique_ptr<QApplication> FApplication;
-    std::unique_ptr<TMessagePresenter> FPresenter;
-    TWindowSystem* FPreviousWindowSystem = nullptr;
-    TMessagePresenter* FPreviousPresenter = nullptr;
-    bool FLoopRunning = false;
 };
 
 }  // namespace polinom

@@ -6,15 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "polinom/platform/Dialogs.h"
-#include "polinom/platform/WindowSystem.h"
+#include "polinom/platform/InstalledWindowSystem.h"
 
 namespace polinom {
 
-class TWin32WindowSystem : public TWindowSystem {
+class TWin32WindowSystem final : public TInstalledWindowSystem {
 public:
-    // Installs itself and a modal presenter for ShowMessage; the destructor puts back what they
-    // replaced.
+    // With a modal dialog for ShowMessage.
     TWin32WindowSystem();
     ~TWin32WindowSystem() override;
     TWin32WindowSystem(const TWin32WindowSystem&) = delete;
@@ -22,14 +20,10 @@ public:
 
     std::unique_ptr<TWindowPeer> CreateFormPeer(TForm& form) override;
     std::unique_ptr<TWindowPeer> CreateMemoPeer(TCustomMemo& memo) override;
-    void RunMessageLoop() override;
-    void Terminate() override;
 
 private:
-    std::unique_ptr<TMessagePresenter> FPresenter;
-    TWindowSystem* FPreviousWindowSystem = nullptr;
-    TMessagePresenter* FPreviousPresenter = nullptr;
-    bool FLoopRunning = false;
+    void RunLoop() override;
+    void EndLoop() override;
 };
 
 // Tells the user, in a box of the system's own, that the program could not start (a desktop

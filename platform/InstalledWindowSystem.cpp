@@ -1,0 +1,25 @@
+#include "polinom/platform/InstalledWindowSystem.h"
+
+namespace polinom {
+
+TInstalledWindowSystem::TInstalledWindowSystem(std::unique_ptr<TMessagePresenter> presenter)
+    : FPresenter(std::move(presenter)),
+      FPreviousWindowSystem(SetWindowSystem(this)),
+      FPreviousPresenter(SetMessagePresenter(FPresenter.get())) {}
+
+TInstalledWindowSystem::~TInstalledWindowSystem() {
+    SetMessagePresenter(FPreviousPresenter);
+    SetWindowSystem(FPreviousWindowSystem);
+}
+
+void TInstalledWindowSystem::RunMessageLoop() {
+    FLoopRunning = true;
+    RunLoop();
+    FLoopRunning = false;
+}
+
+void TInstalledWindowSystem::Terminate() {
+    if (FLoopRunning) EndLoop();
+}
+
+}  // namespace polinom

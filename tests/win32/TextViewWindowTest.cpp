@@ -1,0 +1,123 @@
+// The text view's window as the mouse and a screen reader meet it, in-process: a drag held past
+// the edge ends when another window takes the mouse, and an accessible object a reader kept
+// answers for its own view only.
+#include <gtest/gtest.h>
+#include <oleacc.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "platform/win32/TextView.h"
+
+namespace polinom {
+namespace {
+
+const IID kAccessibleInterface = __uuidof(IAccessible);
+
+// Wine draws a desktop's windows on the display its desktop process was started beside; the
+// session's own may have been started before there was one. A desktop of this run's own is
+// started beside the display this test runs with.
+class TOwnDesktop : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const std::wstring name = L"polinom-tests-" + std::to_wstring(GetCurrentProcessId());
+        FDesktop = CreateDesktopW(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+        ASSERT_NE(FDesktop, nullptr) << GetLastError();
+        ASSERT_NE(SetThreadDesktop(FDesktop), 0) << GetLastError();
+    }
+    void TearDown() override { CloseDesktop(FDesktop); }
+
+private:
+    HDESK FDesktop = nullptr;
+};
+const ::testing::Environment* const kOwnDesktop = ::testing::AddGlobalTestEnvironment(new TOwnDesktop);
+
+class TextViewWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+        FParent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(FParent, nullptr) << GetLastError();
+        for (int line = 0; line < 100; ++line) FText += "line " + std::to_string(line) + "\r\n";
+    }
+    void TearDown() override {
+        if (FParent != nullptr) DestroyWindow(FParent);
+        CoUninitialize();
+    }
+    std::unique_ptr<TWin32TextView> MakeView(const std::string* text) {
+        auto view = std::make_unique<TWin32TextView>(FParent, RECT{0, 0, 200, 100}, TWin32TextView::TRole::Memo, text);
+        view->SetFont(nullptr, 0);
+        return view;
+    }
+    static IAccessible* AccessibleOf(HWND window) {
+        IAccessible* accessible = nullptr;
+        const HRESULT result = AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                                          kAccessibleInterface, reinterpret_cast<void**>(&accessible));
+        EXPECT_TRUE(SUCCEEDED(result)) << std::hex << result;
+        return SUCCEEDED(result) ? accessible : nullptr;
+    }
+    static VARIANT Self() {
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        return self;
+    }
+
+    HWND FParent = nullptr;
+    std::string FText;
+};
+
+TEST_F(TextViewWindowTest, ADragEndsWhenAnotherWindowTakesTheMouse) {
+    const std::unique_ptr<TWin32TextView> view = MakeView(&FText);
+    const HWND window = view->Window();
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    ASSERT_EQ(GetCapture(), window);
+    SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(5, 150));
+    ASSERT_TRUE(view->AutoScrolling());
+    // No button-up comes to the view after this.
+    SetCapture(FParent);
+    EXPECT_FALSE(view->AutoScrolling());
+    ReleaseCapture();
+}
+
+TEST_F(TextViewWindowTest, GivesItsTextAsUtf16CutToTheCallersBuffer) {
+    const std::string text = "\xcf\xee\xeb\xe8\xed\xee\xec 1";
+    const std::unique_ptr<TWin32TextView> view = MakeView(&text);
+    EXPECT_EQ(SendMessageW(view->Window(), WM_GETTEXTLENGTH, 0, 0), 9);
+    wchar_t whole[16] = {};
+    EXPECT_EQ(SendMessageW(view->Window(), WM_GETTEXT, 16, reinterpret_cast<LPARAM>(whole)), 9);
+    EXPECT_EQ(std::wstring(whole), L"\u041f\u043e\u043b\u0438\u043d\u043e\u043c 1");
+    // Four characters and the closing NUL.
+    wchar_t part[8];
+    std::fill(std::begin(part), std::end(part), L'#');
+    EXPECT_EQ(SendMessageW(view->Window(), WM_GETTEXT, 5, reinterpret_cast<LPARAM>(part)), 4);
+    EXPECT_EQ(std::wstring(part), L"\u041f\u043e\u043b\u0438");
+    EXPECT_EQ(part[5], L'#');
+}
+
+TEST_F(TextViewWindowTest, AnAccessibleObjectKeptPastItsViewAnswersNoMore) {
+    std::unique_ptr<TWin32TextView> view = MakeView(&FText);
+    const HWND window = view->Window();
+    IAccessible* accessible = AccessibleOf(window);
+    ASSERT_NE(accessible, nullptr);
+    BSTR value = nullptr;
+    ASSERT_EQ(accessible->get_accValue(Self(), &value), S_OK);
+    EXPECT_EQ(SysStringLen(value), FText.size());
+    SysFreeString(value);
+    view.reset();
+
+    // The window's handle may now name another window; the object must not read through it.
+    const std::unique_ptr<TWin32TextView> successor = MakeView(&FText);
+    value = nullptr;
+    EXPECT_TRUE(FAILED(accessible->get_accValue(Self(), &value)));
+    EXPECT_EQ(value, nullptr);
+    SysFreeString(value);
+    accessible->Release();
+}
+
+}  // namespace
+}  // namespace polinom
