@@ -119,7 +119,11 @@ done
 
 heard+=("Form1 frame." "Polinom1 read only text.")
 wait_until 20 spoke_in_order "${heard[@]}" || fail "Form1 was not spoken as a frame with its text box"
-# Orca's read-title command (Insert+KP_Enter in its desktop layout).
+# Orca's read-title command (Insert+KP_Enter in its desktop layout). Orca takes KP_Enter for a
+# second press of the Return that closed the last box when the two reach it within half a second
+# (both type a carriage return), and then reads the status bar instead: the pause keeps them apart
+# however late a busy machine delivers the first.
+sleep 1
 xdotool keydown Insert key KP_Enter keyup Insert
 heard+=("Form1")
 wait_until 20 spoke_in_order "${heard[@]}" || fail "Orca's read-title command did not say Form1"
