@@ -17,7 +17,11 @@ export WINE=/usr/lib/wine/wine64
 [[ -x $WINE ]] || { echo "wine.sh: $WINE is missing (Debian package wine64)" >&2; exit 2; }
 # A server already running for this prefix serves as well.
 wineserver -p </dev/null >/dev/null 2>&1 || true
-"$WINE" cmd /c exit </dev/null >/dev/null 2>&1
+"$WINE" cmd /c exit </dev/null >/dev/null 2>&1 || {
+    echo "wine.sh: Wine did not start in $prefix" >&2
+    wineserver -k </dev/null >/dev/null 2>&1 || true
+    exit 2
+}
 status=0
 "$@" || status=$?
 wineserver -k </dev/null >/dev/null 2>&1 || true
