@@ -19,7 +19,11 @@ export WINE=/usr/lib/wine/wine64
 wineserver -p </dev/null >/dev/null 2>&1 || true
 # Without its desktop process: that one draws on the display it was started beside, and every
 # window of the session goes there; the first program that makes a window starts it beside its own.
-WINEDLLOVERRIDES="$WINEDLLOVERRIDES;explorer.exe=d" "$WINE" cmd /c exit </dev/null >/dev/null 2>&1
+WINEDLLOVERRIDES="$WINEDLLOVERRIDES;explorer.exe=d" "$WINE" cmd /c exit </dev/null >/dev/null 2>&1 || {
+    echo "wine.sh: Wine did not start in $prefix" >&2
+    wineserver -k </dev/null >/dev/null 2>&1 || true
+    exit 2
+}
 status=0
 "$@" || status=$?
 wineserver -k </dev/null >/dev/null 2>&1 || true

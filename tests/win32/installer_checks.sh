@@ -48,7 +48,7 @@ grep -qF '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion]' "$WINE
 }
 
 kind=$(file -b "$installer")
-[[ $kind == PE32+*x86-64* ]] && ok "the installer is a 64-bit program" || fail "the installer is: $kind"
+if [[ $kind == PE32+*x86-64* ]]; then ok "the installer is a 64-bit program"; else fail "the installer is: $kind"; fi
 
 # NSIS reads /D= unquoted and last, so the folder has no space.
 timeout 120 "$WINE" "$installer" /S "/D=$folder" || fail "the installer ended with status $?"
@@ -58,12 +58,18 @@ done
 
 expected=$'Полином 1: 1+2*(x^1)+3*(x^2)\n\nПолином 2: 4+5*(x^1)+6*(x^2)\n\nРезультат:  5+7*(x^1)+9*(x^2)\n\n'
 shown=$(timeout 60 "$WINE" "$folder\\polinom-cli.exe" 1,2,3 4,5,6; echo "status $?")
-[[ $shown == "${expected}status 0" ]] && ok "the installed polinom-cli.exe adds the example" ||
+if [[ $shown == "${expected}status 0" ]]; then
+    ok "the installed polinom-cli.exe adds the example"
+else
     fail "the installed polinom-cli.exe printed: $shown"
+fi
 # Running it needs an X server; the real-window test runs the same program.
 kind=$(file -b "$folder_unix/polinom.exe")
-[[ $kind == "PE32+ executable (GUI) x86-64"* ]] && ok "the installed polinom.exe is a 64-bit window program" ||
+if [[ $kind == "PE32+ executable (GUI) x86-64"* ]]; then
+    ok "the installed polinom.exe is a 64-bit window program"
+else
     fail "the installed polinom.exe is: $kind"
+fi
 
 shortcut=$start_menu/Polinom.lnk
 if [[ -f $shortcut ]]; then
@@ -79,9 +85,11 @@ else
 fi
 
 uninstaller=$(registry_value "$uninstall_key" UninstallString)
-[[ $uninstaller == "\"$folder\\Uninstall.exe\"" ]] &&
-    ok "the entry among the installed programs, in the 64-bit registry, names the uninstaller" ||
+if [[ $uninstaller == "\"$folder\\Uninstall.exe\"" ]]; then
+    ok "the entry among the installed programs, in the 64-bit registry, names the uninstaller"
+else
     fail "the uninstall entry's UninstallString in the 64-bit registry is '$uninstaller'"
+fi
 [[ $(registry_value "$uninstall_key" DisplayName) == "Polinom "* ]] || fail "the uninstall entry has no display name"
 [[ -z $(registry_value "$uninstall_key" UninstallString 32) ]] || fail "the uninstall entry is in the 32-bit registry"
 
@@ -93,6 +101,7 @@ differences() {
     diff "$WINEPREFIX/software-before" <(software_key "$WINEPREFIX/software-after.reg") || found=0
     return "$found"
 }
+# shellcheck disable=SC2317 # called by wait_until
 as_before() { ! differences >/dev/null; }
 uninstall() { # FOLDER FOLDER_UNIX
     timeout 60 "$WINE" "$1\\Uninstall.exe" /S || fail "the uninstaller in $1 ended with status $?"
@@ -111,7 +120,10 @@ uninstall "$folder" "$folder_unix"
 # Without /D, the 64-bit "Program Files", not the 32-bit programs' "Program Files (x86)".
 timeout 120 "$WINE" "$installer" /S || fail "the installer ended with status $?"
 default_folder_unix=$WINEPREFIX/drive_c/Program\ Files/Polinom
-[[ -f $default_folder_unix/polinom-cli.exe ]] && ok "by default the programs go into C:\\Program Files\\Polinom" ||
+if [[ -f $default_folder_unix/polinom-cli.exe ]]; then
+    ok "by default the programs go into C:\\Program Files\\Polinom"
+else
     fail "by default the programs do not go into C:\\Program Files\\Polinom: $(cd "$WINEPREFIX/drive_c" && ls -d Program*/*)"
+fi
 uninstall 'C:\Program Files\Polinom' "$default_folder_unix"
 exit "$status"
