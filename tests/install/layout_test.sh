@@ -20,6 +20,7 @@ expected=$(cat <<'LIST'
 644 usr/include/polinom/platform/Dialogs.h
 644 usr/include/polinom/platform/FormDescription.h
 644 usr/include/polinom/platform/FormReader.h
+644 usr/include/polinom/platform/InstalledWindowSystem.h
 644 usr/include/polinom/platform/Forms.h
 644 usr/include/polinom/platform/Graphics.h
 644 usr/include/polinom/platform/Memo.h

@@ -1,6 +1,9 @@
 #!/usr/bin/python3
 """The console example, built against the installed package, against polinom-cli: for each run of a
 table, the same standard output and standard error, byte for byte, and the same exit status.
+polinom-cli's standard error holds the component's messages and lines of its own after them (where a
+line does not read, and why), each beginning "polinom-cli: ": the example shows the component's
+messages alone, so those lines are left out of polinom-cli's side.
 
     example_like_cli_test.py POLINOM_CLI EXAMPLE_COMMAND...
 
@@ -37,6 +40,13 @@ def run(command, standard_input):
     return finished.stdout, finished.stderr, finished.returncode
 
 
+def component_messages(result):
+    """polinom-cli's result with its own lines taken out of its standard error."""
+    output, errors, status = result
+    lines = errors.splitlines(keepends=True)
+    return output, b"".join(line for line in lines if not line.startswith(b"polinom-cli: ")), status
+
+
 def first_difference(a, b):
     return next((i for i, (x, y) in enumerate(zip(a, b)) if x != y), min(len(a), len(b)))
 
@@ -45,7 +55,7 @@ def main():
     cli, example = sys.argv[1], sys.argv[2:]
     failures = 0
     for name, arguments, standard_input in RUNS:
-        expected = run([cli] + arguments, standard_input)
+        expected = component_messages(run([cli] + arguments, standard_input))
         got = run(example + arguments, standard_input)
         if got == expected:
             print(f"ok: {name} ({len(got[0])} bytes)")

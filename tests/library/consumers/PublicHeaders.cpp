@@ -9,6 +9,7 @@
 #include <polinom/platform/Dialogs.h>
 #include <polinom/platform/FormDescription.h>
 #include <polinom/platform/FormReader.h>
+#include <polinom/platform/InstalledWindowSystem.h>
 #include <polinom/platform/Forms.h>
 #include <polinom/platform/Graphics.h>
 #include <polinom/platform/Memo.h>
