@@ -20,9 +20,9 @@ expected=$(cat <<'LIST'
 644 usr/include/polinom/platform/Dialogs.h
 644 usr/include/polinom/platform/FormDescription.h
 644 usr/include/polinom/platform/FormReader.h
-644 usr/include/polinom/platform/InstalledWindowSystem.h
 644 usr/include/polinom/platform/Forms.h
 644 usr/include/polinom/platform/Graphics.h
+644 usr/include/polinom/platform/InstalledWindowSystem.h
 644 usr/include/polinom/platform/Memo.h
 644 usr/include/polinom/platform/Resources.h
 644 usr/include/polinom/platform/StringList.h
