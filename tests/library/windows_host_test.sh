@@ -42,7 +42,13 @@ host=''
 host_shown() { host=$(visible_windows "^$title\$" | head -n 1); [[ -n $host ]]; }
 msaa() { "$wine" "$msaa_check" "$@" 2>>"$work/msaa.log" | tr -d '\r'; }
 message=''
-box_message() { message=$(msaa box | sed -n "s/^part TMemo name: '\(.*\)'$/\1/p"); [[ -n $message || $(msaa box) == *"part TMemo name: ''"* ]]; }
+# The box's message, with the title of the window it stands over after a tab: the host's, for
+# a component that sits in it.
+box_message() {
+    local read
+    read=$(msaa box) || return 1
+    message=$(sed -n "s/^part TMemo name: '\(.*\)'$/\1/p" <<<"$read")$'\t'$(sed -n "s/^box owner: //p" <<<"$read")
+}
 memo_value() { msaa memo "$title" | sed -n "s/^memo value: //p"; }
 
 # Enter on each box that opens, until none opens within a second; their messages in messages[].
@@ -51,7 +57,8 @@ close_boxes() {
     messages=()
     while wait_until "$1" focused_box; do
         wait_until 10 box_message || fail "box $((${#messages[@]} + 1)) cannot be read through MSAA"
-        messages+=("$message")
+        [[ $message == *$'\t'"'$title'" ]] || fail "a box does not stand over the host window: $message"
+        messages+=("${message%$'\t'*}")
         xdotool key Return
         wait_until 10 box_gone || fail "Enter did not close the box \"$message\""
         set -- 1

@@ -3,8 +3,9 @@
 //
 //   msaa_check form   Form1's outer size, its memo's place in its client area, window class and
 //                     style, and the memo's accessible role, state and value
-//   msaa_check box    the open box "Polinom": its accessible role and name, and the window class,
-//                     role and name of each of its parts
+//   msaa_check box    the open box "Polinom": the title of the window it is owned by, its
+//                     accessible role and name, and the window class, role and name of each of its
+//                     parts
 //   msaa_check memo TITLE
 //                     the accessible role, state and value of the first text view (window class
 //                     TMemo) anywhere inside the top-level window TITLE, as in a program that hosts
@@ -157,6 +158,14 @@ int CheckBox() {
     if (box == nullptr) {
         printf("no box Polinom\n");
         return 1;
+    }
+    // The window it stands over, as the window manager and a screen reader see it.
+    if (HWND owner = GetWindow(box, GW_OWNER)) {
+        wchar_t title[256] = {};
+        GetWindowTextW(owner, title, 256);
+        printf("box owner: '%s'\n", Utf8(title).c_str());
+    } else {
+        printf("box owner: (none)\n");
     }
     IAccessible* accessible = AccessibleOf(box, OBJID_CLIENT);
     if (accessible == nullptr) {
