@@ -9,9 +9,9 @@
 #include <polinom/platform/Dialogs.h>
 #include <polinom/platform/FormDescription.h>
 #include <polinom/platform/FormReader.h>
-#include <polinom/platform/InstalledWindowSystem.h>
 #include <polinom/platform/Forms.h>
 #include <polinom/platform/Graphics.h>
+#include <polinom/platform/InstalledWindowSystem.h>
 #include <polinom/platform/Memo.h>
 #include <polinom/platform/Resources.h>
 #include <polinom/platform/StringList.h>
