@@ -2,6 +2,7 @@
 // the lines of coefficients, a button "Add" (Enter in an edit presses it) and TPolinom under them,
 // whose memo shows the sum.
 #include <polinom/UPolinom.h>
+#include <polinom/platform/CodePage1251.h>
 #include <polinom/platform/Forms.h>
 #include <polinom/platform/StringList.h>
 #include <polinom/win32/HostWindow.h>
@@ -134,7 +135,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
         Host.FormWindow = nullptr;
         return static_cast<int>(message.wParam);
     } catch (const polinom::Exception& error) {
-        polinom::ReportStartFailure(error.Message());
+        polinom::ReportStartFailure(polinom::Utf8FromCp1251(error.Message()));
         return 1;
     }
 }
