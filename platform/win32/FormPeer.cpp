@@ -12,6 +12,9 @@ constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW;
 
 HWND LastActiveForm = nullptr;
 
+// A form placed in a window of the program's own: the program places and activates it.
+bool IsChildWindow(HWND window) { return (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) != 0; }
+
 void RegisterFormClass(WNDPROC procedure) {
     static const bool registered = [procedure] {
         WNDCLASSEXW window_class{};
@@ -57,6 +60,7 @@ TWin32FormPeer::~TWin32FormPeer() {
 
 // The stored place and outer size, the size scaled for the screen's density, kept on the screen.
 void TWin32FormPeer::BoundsChanged() {
+    if (IsChildWindow(FWindow)) return;
     const UINT dpi = DpiOf(FWindow);
     const TScreenRect stored{FForm.Left(), FForm.Top(), Scaled(FForm.Width(), dpi), Scaled(FForm.Height(), dpi)};
     const TScreenRect kept = KeepInside(stored, WorkAreaOf(FWindow));
@@ -66,7 +70,7 @@ void TWin32FormPeer::BoundsChanged() {
 void TWin32FormPeer::VisibleChanged() {
     if (FForm.Visible() == (IsWindowVisible(FWindow) != 0)) return;
     ShowWindow(FWindow, FForm.Visible() ? SW_SHOW : SW_HIDE);
-    if (FForm.Visible()) SetForegroundWindow(FWindow);
+    if (FForm.Visible() && !IsChildWindow(FWindow)) SetForegroundWindow(FWindow);
 }
 
 void TWin32FormPeer::PropertiesChanged() {

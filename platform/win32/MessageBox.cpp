@@ -65,7 +65,10 @@ HWND MessageBoxOwner() {
     if (HWND active = TWin32FormPeer::ActiveForm()) return active;
     HWND main =
         Application != nullptr && Application->MainForm() != nullptr ? WindowOf(*Application->MainForm()) : nullptr;
-    return main != nullptr && IsWindowVisible(main) != 0 ? main : nullptr;
+    if (main != nullptr && IsWindowVisible(main) != 0) return main;
+    // A form placed in a window of the program's own is never active itself: the box goes over
+    // the program's window.
+    return GetActiveWindow();
 }
 
 TWin32MessageBox::TWin32MessageBox(const AnsiString& text, HWND owner) : FMessage(text), FOwner(owner) {

@@ -2,7 +2,7 @@
 // headers' macros must not rewrite them, and the values must be the ones Windows gives its fonts.
 #include <gtest/gtest.h>
 
-#include "platform/Graphics.h"
+#include "polinom/platform/Graphics.h"
 // clang-format off
 #include <windows.h>
 // clang-format on

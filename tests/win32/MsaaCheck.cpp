@@ -3,8 +3,13 @@
 //
 //   msaa_check form   Form1's outer size, its memo's place in its client area, window class and
 //                     style, and the memo's accessible role, state and value
-//   msaa_check box    the open box "Polinom": its accessible role and name, and the window class,
-//                     role and name of each of its parts
+//   msaa_check box    the open box "Polinom": the title of the window it is owned by, its
+//                     accessible role and name, and the window class, role and name of each of its
+//                     parts
+//   msaa_check memo TITLE
+//                     the accessible role, state and value of the first text view (window class
+//                     TMemo) anywhere inside the top-level window TITLE, as in a program that hosts
+//                     the component in a window of its own
 //
 // A name a part does not have reads as (none), apart from an empty one. Exit status 0 when the
 // window was found and every call succeeded, 1 when the window was not found, 3 when a call failed
@@ -154,6 +159,14 @@ int CheckBox() {
         printf("no box Polinom\n");
         return 1;
     }
+    // The window it stands over, as the window manager and a screen reader see it.
+    if (HWND owner = GetWindow(box, GW_OWNER)) {
+        wchar_t title[256] = {};
+        GetWindowTextW(owner, title, 256);
+        printf("box owner: '%s'\n", Utf8(title).c_str());
+    } else {
+        printf("box owner: (none)\n");
+    }
     IAccessible* accessible = AccessibleOf(box, OBJID_CLIENT);
     if (accessible == nullptr) {
         printf("box has no accessible object\n");
@@ -173,12 +186,49 @@ int CheckBox() {
     return 0;
 }
 
+BOOL CALLBACK FindMemo(HWND window, LPARAM found) {
+    wchar_t class_name[64] = {};
+    GetClassNameW(window, class_name, 64);
+    if (std::wstring(class_name) != L"TMemo") return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+int CheckHostedMemo(const std::string& title) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, title.c_str(), -1, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, title.c_str(), -1, wide.data(), size);
+    HWND host = FindWindowW(nullptr, wide.c_str());
+    if (host == nullptr) {
+        printf("no window %s\n", title.c_str());
+        return 1;
+    }
+    // Every descendant, in the order of the tree: the memo sits in a form inside the host.
+    HWND memo = nullptr;
+    EnumChildWindows(host, FindMemo, reinterpret_cast<LPARAM>(&memo));
+    if (memo == nullptr) {
+        printf("%s holds no memo\n", title.c_str());
+        return 1;
+    }
+    IAccessible* accessible = AccessibleOf(memo, OBJID_CLIENT);
+    if (accessible == nullptr) {
+        printf("memo has no accessible object\n");
+        return 1;
+    }
+    Describe(accessible, "memo");
+    accessible->Release();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (!Succeeded(CoInitialize(nullptr), "COM", "CoInitialize")) return 3;
     const std::string what = argc > 1 ? argv[1] : "";
-    int status = what == "form" ? CheckForm() : what == "box" ? CheckBox() : 2;
+    int status = what == "form"               ? CheckForm()
+                 : what == "box"              ? CheckBox()
+                 : what == "memo" && argc > 2 ? CheckHostedMemo(argv[2])
+                                              : 2;
     if (status == 0 && gFailed) status = 3;
     fflush(stdout);
     CoUninitialize();

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The Win32 host example cross-built against the unpacked Windows developer zip and run under Wine
+# in a private X server with a window manager, driven as a person would: Enter on each of the five
+# construction boxes, two lines typed into its edits, Enter for "Add", Enter on each of the five
+# boxes of the sum, then the memo's text read through MSAA; and a bad line, which must bring
+# "Incorrect input!" (read through MSAA) and an empty memo.
+#
+#   windows_host_test.sh SOURCE_DIR BUILD_DIR TOOLCHAIN_FILE MSAA_CHECK_EXE WINE SCREENSHOT_DIR
+set -uo pipefail
+source_dir=$1 build_dir=$2 toolchain=$3 msaa_check=$4 wine=$5 screenshot_dir=$6
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=ExampleBuild.sh
+. "$here/ExampleBuild.sh"
+# shellcheck source=../qt/x_server.sh
+. "$here/../qt/x_server.sh"
+
+work=$(mktemp -d)
+xvfb_pid='' openbox_pid='' program_pid=''
+cleanup() {
+    set +e
+    end_processes TERM "$program_pid" "$openbox_pid" "$xvfb_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    show_logs "$work"
+    exit 1
+}
+
+cmake -DOUTPUT_DIR="$work/zip" -P "$build_dir/polinom-development-zip.cmake" >/dev/null || exit 1
+(cd "$work" && cmake -E tar xf zip/*.zip) || exit 1
+package=$(echo "$work"/polinom-dev-*)
+build_example "$source_dir/examples/win32-host" "$work/example" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DPolinom_DIR="$package/lib/cmake/Polinom" || exit 1
+
+title='Polinom in a Win32 window'
+box=''
+focused_box() { box=$(visible_windows '^Polinom$' | head -n 1); [[ -n $box ]] && has_focus "$box"; }
+box_gone() { ! visible_windows '^Polinom$' | grep -qx "$box"; }
+host=''
+host_shown() { host=$(visible_windows "^$title\$" | head -n 1); [[ -n $host ]]; }
+msaa() { "$wine" "$msaa_check" "$@" 2>>"$work/msaa.log" | tr -d '\r'; }
+message=''
+# The box's message, with the title of the window it stands over after a tab: the host's, for
+# a component that sits in it.
+box_message() {
+    local read
+    read=$(msaa box) || return 1
+    message=$(sed -n "s/^part TMemo name: '\(.*\)'$/\1/p" <<<"$read")$'\t'$(sed -n "s/^box owner: //p" <<<"$read")
+}
+memo_value() { msaa memo "$title" | sed -n "s/^memo value: //p"; }
+
+# Enter on each box that opens, until none opens within a second; their messages in messages[].
+messages=()
+close_boxes() {
+    messages=()
+    while wait_until "$1" focused_box; do
+        wait_until 10 box_message || fail "box $((${#messages[@]} + 1)) cannot be read through MSAA"
+        [[ $message == *$'\t'"'$title'" ]] || fail "a box does not stand over the host window: $message"
+        messages+=("${message%$'\t'*}")
+        xdotool key Return
+        wait_until 10 box_gone || fail "Enter did not close the box \"$message\""
+        set -- 1
+    done
+}
+
+# Clicks into the edit at the given offset below the window's top and types line there in place of
+# what it held.
+enter_line() {
+    # The client area's place on the screen: xdotool counts the window manager's frame twice.
+    local left top
+    left=$(xwininfo -id "$host" | sed -n 's/^ *Absolute upper-left X: *//p')
+    top=$(xwininfo -id "$host" | sed -n 's/^ *Absolute upper-left Y: *//p')
+    xdotool mousemove $((left + 60)) $((top + $1)) click 1
+    xdotool key End shift+Home
+    xdotool type --delay 20 "$2"
+}
+
+start_x_server "$work" || fail "$x_server_error"
+start_window_manager "$work" || fail "openbox did not start in three attempts"
+"$wine" "$work/example/build/polinom-win32-host.exe" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+close_boxes 30
+((${#messages[@]} == 5)) || fail "${#messages[@]} construction boxes instead of five: ${messages[*]}"
+wait_until 30 host_shown || fail "the host window did not appear"
+
+enter_line 20 "1,2,3"
+enter_line 52 "4,5,6"
+xdotool key Return
+close_boxes 10
+((${#messages[@]} == 5)) || fail "${#messages[@]} boxes of the sum instead of five: ${messages[*]}"
+# The memo's three lines, each with the empty line after it, as Polinom1 shows them.
+expected="'Полином 1: 1+2*(x^1)+3*(x^2)\r\n\r\nПолином 2: 4+5*(x^1)+6*(x^2)\r\n\r\nРезультат:  5+7*(x^1)+9*(x^2)\r\n\r\n'"
+found=$(memo_value)
+[[ $found == "$expected" ]] || fail "the memo reads $found through MSAA, not $expected (boxes: ${messages[*]})"
+mkdir -p "$screenshot_dir"
+import -window root "$screenshot_dir/polinom-win32-host.png"
+
+enter_line 20 "1,x"
+xdotool key Return
+close_boxes 10
+printf '%s\n' "${messages[@]}" | grep -qxF 'Incorrect input!' || fail "no box \"Incorrect input!\" for a bad line: ${messages[*]}"
+found=$(memo_value)
+[[ $found == "''" ]] || fail "the memo reads $found after a bad line, not an empty text"
+echo "PASS: the host's memo reads $expected through MSAA after two typed lines and Enter; a bad line gives \"Incorrect input!\" and an empty memo"
