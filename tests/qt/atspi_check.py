@@ -143,25 +143,28 @@ def click(accessible):
 
 
 # The property editor is a tree whose rows are a property's name and its value, side by side: each
-# name's cell is followed by its value's. The object is clicked once, as a person selects it.
+# name's cell is followed by its value's. The object is clicked as a person selects it, again each
+# second while the editor shows another object (a click may come before the window takes it).
 def check_properties(object_name, *pairs):
-    inspector = tree_in("Object Inspector")
-    if inspector is None:
-        return False, "no Object Inspector"
-    if not getattr(check_properties, "clicked", False):
-        named = [cell for cell in cells(inspector) if cell.name == object_name]
-        if not named:
-            return False, f"the Object Inspector lists no {object_name}"
-        click(named[0])
-        check_properties.clicked = True
-    editor = tree_in("Property Editor")
-    if editor is None:
-        return False, "no Property Editor"
+    inspector, editor = tree_in("Object Inspector"), tree_in("Property Editor")
+    if inspector is None or editor is None:
+        return False, "no Object Inspector or no Property Editor"
     names = [cell.name for cell in cells(editor)]
     shown = {names[at]: names[at + 1] for at in range(len(names) - 1)}
+    if shown.get("objectName") != object_name:
+        if time.monotonic() >= check_properties.next_click:
+            named = [cell for cell in cells(inspector) if cell.name == object_name]
+            if not named:
+                return False, f"the Object Inspector lists no {object_name}"
+            click(named[0])
+            check_properties.next_click = time.monotonic() + 1
+        return False, f"the Property Editor shows {shown.get('objectName')}"
     wanted = dict(zip(pairs[::2], pairs[1::2]))
     found = {name: shown.get(name) for name in wanted}
     return found == wanted, f"property editor (name: value): {found}, wanted {wanted}"
+
+
+check_properties.next_click = 0.0
 
 
 def menu_items(menu):
