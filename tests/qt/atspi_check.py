@@ -8,6 +8,9 @@
                                   lines that are not empty are the LINEs (none: the text is empty)
     atspi_check.py named NAME..   something of the running programs is named each NAME, and no
                                   alert is open
+    atspi_check.py properties OBJECT NAME VALUE..
+                                  OBJECT, clicked in Designer's object inspector, shows in the
+                                  property editor each property NAME with its VALUE beside it
     atspi_check.py menu COMMAND.. COMMAND opens a menu that offers Copy and Select All, both
                                   disabled: the box is empty, so nothing is selected and
                                   there is nothing to select (as in Qt's own text boxes)
@@ -120,6 +123,50 @@ def check_named(*names):
     return len(found) == len(names), f"found (name: role): {found}"
 
 
+def tree_in(frame_name):
+    for frame in everything():
+        if frame.name == frame_name and frame.getRole() == pyatspi.ROLE_FRAME:
+            for tree in descendants(frame):
+                if tree.getRole() == pyatspi.ROLE_TREE:
+                    return tree
+    return None
+
+
+def cells(tree):
+    return [tree.getChildAtIndex(index) for index in range(tree.childCount)]
+
+
+def click(accessible):
+    extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+
+# The property editor is a tree whose rows are a property's name and its value, side by side: each
+# name's cell is followed by its value's. The object is clicked as a person selects it, again each
+# second while the editor shows another object (a click may come before the window takes it).
+def check_properties(object_name, *pairs):
+    inspector, editor = tree_in("Object Inspector"), tree_in("Property Editor")
+    if inspector is None or editor is None:
+        return False, "no Object Inspector or no Property Editor"
+    names = [cell.name for cell in cells(editor)]
+    shown = {names[at]: names[at + 1] for at in range(len(names) - 1)}
+    if shown.get("objectName") != object_name:
+        if time.monotonic() >= check_properties.next_click:
+            named = [cell for cell in cells(inspector) if cell.name == object_name]
+            if not named:
+                return False, f"the Object Inspector lists no {object_name}"
+            click(named[0])
+            check_properties.next_click = time.monotonic() + 1
+        return False, f"the Property Editor shows {shown.get('objectName')}"
+    wanted = dict(zip(pairs[::2], pairs[1::2]))
+    found = {name: shown.get(name) for name in wanted}
+    return found == wanted, f"property editor (name: value): {found}, wanted {wanted}"
+
+
+check_properties.next_click = 0.0
+
+
 def menu_items(menu):
     return {item.name: states(item).contains(pyatspi.STATE_ENABLED)
             for item in descendants(menu) if item.getRole() == pyatspi.ROLE_MENU_ITEM}
@@ -163,7 +210,8 @@ def main():
         if not holds:
             print(f"AT-SPI: {found}", file=sys.stderr)
         return 0 if holds else 1
-    checks = {"box": check_box, "memo": check_memo, "text": check_text, "named": check_named}
+    checks = {"box": check_box, "memo": check_memo, "text": check_text, "named": check_named,
+              "properties": check_properties}
     check = checks[sys.argv[1]]
     deadline = time.monotonic() + float(os.environ.get("TIMEOUT", "15"))
     found = ""

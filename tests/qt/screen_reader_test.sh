@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The desktop program as a blind user hears it: the Orca screen reader runs on a private X server,
-# D-Bus session and accessibility bus, and speaks through a speech-dispatcher whose one output
-# module writes every utterance to a file instead of a sound card. The five start-up boxes are
-# closed with Enter once each has been spoken; what must be heard: each box as an alert titled
-# Polinom with its message, Form1 as a frame, and its title on Orca's read-title command.
+# D-Bus session and accessibility bus, and speaks into a file (screen_reader.sh). The five start-up
+# boxes are closed with Enter once each has been spoken; what must be heard: each box as an alert
+# titled Polinom with its message, Form1 as a frame, and its title on Orca's read-title command.
 #
 #   screen_reader_test.sh PROGRAM
 set -euo pipefail
@@ -12,9 +11,11 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=x_server.sh
 source "$here/x_server.sh"
+# shellcheck source=screen_reader.sh
+source "$here/screen_reader.sh"
 
 work=$(mktemp -d)
-spoken=$work/spoken.txt
+spoken=''
 xvfb_pid='' openbox_pid='' dbus_pid='' speech_pid='' orca_pid='' program_pid=''
 
 cleanup() {
@@ -34,24 +35,8 @@ fail() {
     exit 1
 }
 
-for tool in orca speech-dispatcher gsettings dbus-daemon xdotool wmctrl openbox Xvfb; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (make test-screen-reader installs it)"
-done
+missing=$(missing_screen_reader_tool) && fail "$missing is not installed (make test-screen-reader installs it)"
 
-# spoke_in_order LINE...: the spoken lines hold these lines, in this order (others between them).
-spoke_in_order() {
-    python3 - "$spoken" "$@" <<'EOF'
-import sys
-lines = open(sys.argv[1], encoding="utf-8", errors="replace").read().split("\n") if sys.argv[1] else []
-at = 0
-for wanted in sys.argv[2:]:
-    while at < len(lines) and lines[at] != wanted:
-        at += 1
-    if at == len(lines):
-        sys.exit(1)
-    at += 1
-EOF
-}
 box_window() { box=$(visible_windows '^Polinom$' | head -n 1); [[ -n $box ]] && has_focus "$box"; }
 box_gone() { ! visible_windows '^Polinom$' | grep -qx "$box"; }
 program_running() { kill -0 "$program_pid" 2>/dev/null; }
@@ -59,40 +44,7 @@ program_running() { kill -0 "$program_pid" 2>/dev/null; }
 start_x_server "$work" || fail "$x_server_error"
 start_window_manager "$work" || fail "openbox did not start in three attempts"
 
-# A user of our own: settings, speech configuration and runtime files under the work folder.
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
-export XDG_CACHE_HOME=$work/home/.cache
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-dbus_pid=$!
-wait_until 10 test -s "$work/bus" || fail "the D-Bus session did not start"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-gsettings set org.gnome.desktop.interface toolkit-accessibility true
-
-# Speech goes to the file: the generic module runs this command for every utterance. No sound
-# card is needed, but speech-dispatcher insists on an audio method.
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
-LogLevel 3
-LogDir "$work"
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-AddModule "capture" "sd_generic" "capture.conf"
-DefaultModule capture
-EOF
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/capture.conf" <<EOF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $spoken"
-GenericLanguage "en" "en" "utf-8"
-AddVoice "en" "MALE1" "capture"
-EOF
-: >"$spoken"
-speech-dispatcher --run-single --timeout 0 --log-level 3 >"$work/speech-dispatcher.log" 2>&1 &
-speech_pid=$!
-wait_until 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" || fail "speech-dispatcher did not start"
-
-orca --replace >"$work/orca.log" 2>&1 &
-orca_pid=$!
-wait_until 40 spoke_in_order "Screen reader on." || fail "Orca did not start speaking"
+start_screen_reader "$work" || fail "$screen_reader_error"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$program" >"$work/program.log" 2>&1 &

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The desktop calculator as a blind user hears it, with Orca speaking into a file
+# (screen_reader.sh): after two lines are typed and summed, the result widget, reached with Tab, is
+# spoken by its object name as a read-only text, as the desktop program's Polinom1 is, with the
+# line its caret is on, the first; the arrow keys move the caret and speak each line reached.
+#
+#   calculator_screen_reader_test.sh PROGRAM
+set -euo pipefail
+
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=x_server.sh
+source "$here/x_server.sh"
+# shellcheck source=screen_reader.sh
+source "$here/screen_reader.sh"
+readonly window_title='Polinom Calculator'
+
+work=$(mktemp -d)
+spoken=''
+xvfb_pid='' openbox_pid='' dbus_pid='' speech_pid='' orca_pid='' program_pid=''
+
+cleanup() {
+    set +e
+    # Orca ignores SIGTERM while it waits for events: every process here is killed outright.
+    end_processes KILL "$program_pid" "$orca_pid" "$speech_pid" "$openbox_pid" "$dbus_pid" "$xvfb_pid"
+    [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- spoken so far:" >&2
+    cat "$spoken" >&2 2>/dev/null || true
+    show_logs "$work"
+    exit 1
+}
+
+missing=$(missing_screen_reader_tool) && fail "$missing is not installed (make test-screen-reader installs it)"
+
+box_window() { box=$(visible_windows '^Polinom$' | head -n 1); [[ -n $box ]] && has_focus "$box"; }
+box_gone() { ! visible_windows '^Polinom$' | grep -qx "$box"; }
+# close_boxes: Enter on each of the component's five boxes as it takes the focus.
+close_boxes() {
+    local number
+    for number in 1 2 3 4 5; do
+        box=''
+        wait_until 20 box_window || fail "message box $number did not appear with the focus"
+        xdotool key Return
+        wait_until 10 box_gone || fail "Enter did not close message box $number"
+    done
+}
+calculator_window() { window=$(visible_windows "^$window_title\$" | head -n 1); [[ -n $window ]]; }
+
+start_x_server "$work" || fail "$x_server_error"
+start_window_manager "$work" || fail "openbox did not start in three attempts"
+start_screen_reader "$work" || fail "$screen_reader_error"
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+close_boxes
+window=''
+wait_until 15 calculator_window || fail "the window \"$window_title\" did not appear"
+wait_until 5 has_focus "$window" || xdotool windowactivate "$window"
+xdotool type --delay 20 '1,2,3'
+xdotool key Tab
+xdotool type --delay 20 '4,5,6'
+xdotool key Return
+close_boxes
+wait_until 15 has_focus "$window" || fail "the window did not get the focus back"
+
+# Alt+F: the first line, by its label's mnemonic; the result is four Tabs on. The pause keeps Orca
+# from taking the first key for a second press of the Return that closed the last box.
+sleep 1
+xdotool key alt+f
+xdotool key Tab Tab Tab Tab
+# Orca speaks the text box by its name and role, then the line the caret is on; Down and Up move
+# the caret a line and speak the line it reaches.
+line1='Полином 1: 1+2*(x^1)+3*(x^2)' line2='Полином 2: 4+5*(x^1)+6*(x^2)'
+heard=("result read only text." "$line1")
+wait_until 20 spoke_in_order "${heard[@]}" ||
+    fail "the result was not spoken as a read-only text named result and its first line"
+# press_and_hear KEY LINE: KEY moves the caret a line, and Orca speaks the line it reaches.
+press_and_hear() {
+    xdotool key "$1"
+    heard+=("$2")
+    wait_until 20 spoke_in_order "${heard[@]}" || fail "$1 did not speak \"$2\""
+}
+# An empty line follows each polynomial's; Orca calls it blank.
+press_and_hear Down blank
+press_and_hear Down "$line2"
+press_and_hear Up blank
+press_and_hear Up "$line1"
+
+echo "--- what Orca spoke:"
+cat "$spoken"
+echo "PASS: the result spoken as a read-only text named result, its lines as the caret reaches them"
