@@ -14,19 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../qt/x_server.sh
 . "$here/../qt/x_server.sh"
 
-work=$(mktemp -d)
-xvfb_pid='' openbox_pid='' program_pid=''
-cleanup() {
-    set +e
-    end_processes TERM "$program_pid" "$openbox_pid" "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    show_logs "$work"
-    exit 1
-}
+begin_x_test TERM program_pid openbox_pid xvfb_pid
 
 cmake -DOUTPUT_DIR="$work/zip" -P "$build_dir/polinom-development-zip.cmake" >/dev/null || exit 1
 (cd "$work" && cmake -E tar xf zip/*.zip) || exit 1

@@ -14,22 +14,7 @@ source "$here/x_server.sh"
 readonly box_title='^Polinom$'
 readonly window_title='Polinom Calculator'
 
-work=$(mktemp -d)
-xvfb_pid='' openbox_pid='' program_pid='' dbus_pid=''
-
-cleanup() {
-    set +e
-    end_processes TERM "$program_pid" "$openbox_pid" "$dbus_pid" "$xvfb_pid"
-    [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
-
-fail() {
-    echo "FAIL: $*" >&2
-    show_logs "$work"
-    exit 1
-}
+begin_x_test TERM program_pid openbox_pid dbus_pid xvfb_pid
 
 seen=''
 find_new_box() {

@@ -13,20 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=x_server.sh
 source "$here/x_server.sh"
 
-work=$(mktemp -d)
-xvfb_pid='' openbox_pid='' program_pid='' dbus_pid=''
-cleanup() {
-    set +e
-    end_processes TERM "$program_pid" "$openbox_pid" "$dbus_pid" "$xvfb_pid"
-    [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
-fail() {
-    echo "FAIL: $*" >&2
-    show_logs "$work"
-    exit 1
-}
+begin_x_test TERM program_pid openbox_pid dbus_pid xvfb_pid
 accessibility_bus_runs() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
 }

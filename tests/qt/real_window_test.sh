@@ -16,23 +16,7 @@ source "$here/x_server.sh"
 readonly box_title='^Polinom$'
 readonly form_title='^Form1$'
 
-work=$(mktemp -d)
-xvfb_pid='' openbox_pid='' program_pid='' dbus_pid=''
-
-cleanup() {
-    set +e
-    end_processes TERM "$program_pid" "$openbox_pid" "$dbus_pid" "$xvfb_pid"
-    [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
-}
-trap cleanup EXIT
-# A command that fails where no check expects it ends the test with its line, not silently.
-trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
-
-fail() {
-    echo "FAIL: $*" >&2
-    show_logs "$work"
-    exit 1
-}
+begin_x_test TERM program_pid openbox_pid dbus_pid xvfb_pid
 
 
 

@@ -13,6 +13,12 @@ missing_screen_reader_tool() {
     return 1
 }
 
+# x_test_details: what a failing test shows first: what was spoken up to then.
+x_test_details() {
+    echo "--- spoken so far:"
+    cat "$spoken" 2>/dev/null || true
+}
+
 # spoke_in_order LINE...: the spoken lines hold these lines, in this order (others between them).
 spoke_in_order() {
     python3 - "$spoken" "$@" <<'EOF'

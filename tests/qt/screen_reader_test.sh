@@ -14,26 +14,9 @@ source "$here/x_server.sh"
 # shellcheck source=screen_reader.sh
 source "$here/screen_reader.sh"
 
-work=$(mktemp -d)
+# Orca ignores SIGTERM while it waits for events: every process here is killed outright.
+begin_x_test KILL program_pid orca_pid speech_pid openbox_pid dbus_pid xvfb_pid
 spoken=''
-xvfb_pid='' openbox_pid='' dbus_pid='' speech_pid='' orca_pid='' program_pid=''
-
-cleanup() {
-    set +e
-    # Orca ignores SIGTERM while it waits for events: every process here is killed outright.
-    end_processes KILL "$program_pid" "$orca_pid" "$speech_pid" "$openbox_pid" "$dbus_pid" "$xvfb_pid"
-    [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- spoken so far:" >&2
-    cat "$spoken" >&2 2>/dev/null || true
-    show_logs "$work"
-    exit 1
-}
 
 missing=$(missing_screen_reader_tool) && fail "$missing is not installed (make test-screen-reader installs it)"
 

@@ -68,6 +68,38 @@ end_processes() {
     return 0
 }
 
+# begin_x_test SIGNAL PID_VARIABLE...: the frame of every test here. A work folder in $work (kept
+# when KEEP_WORK is set); the variables, empty now, for the ids of the processes the test starts,
+# which are ended with SIGNAL, first to last, whenever the test ends; and a command that fails where
+# no check expects it named with its line, not passed over in silence.
+begin_x_test() {
+    work=$(mktemp -d)
+    x_test_signal=$1
+    shift
+    x_test_pid_variables=("$@")
+    local name
+    for name in "$@"; do printf -v "$name" '%s' ''; done
+    trap end_x_test EXIT
+    trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
+}
+
+end_x_test() {
+    set +e
+    local name pids=()
+    for name in "${x_test_pid_variables[@]}"; do pids+=("${!name}"); done
+    end_processes "$x_test_signal" "${pids[@]}"
+    [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
+}
+
+# fail MESSAGE: ends the test with MESSAGE, what x_test_details tells (where a test defines it),
+# and the logs of its work folder.
+fail() {
+    echo "FAIL: $*" >&2
+    if declare -F x_test_details >/dev/null; then x_test_details >&2; fi
+    show_logs "$work"
+    exit 1
+}
+
 # show_logs DIR: the last lines of each log in DIR that is not empty, on standard error.
 show_logs() {
     local log

@@ -16,20 +16,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../qt/x_server.sh
 source "$here/../qt/x_server.sh"
 
-work=$(mktemp -d)
-xvfb_pid='' openbox_pid='' program_pid=''
-cleanup() {
-    set +e
-    end_processes TERM "$program_pid" "$openbox_pid" "$xvfb_pid"
-    [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
-fail() {
-    echo "FAIL: $*" >&2
-    show_logs "$work"
-    exit 1
-}
+begin_x_test TERM program_pid openbox_pid xvfb_pid
 
 box=''
 focused_box() { box=$(visible_windows '^Polinom$' | head -n 1); [[ -n $box ]] && has_focus "$box"; }
