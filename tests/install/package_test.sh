@@ -82,27 +82,14 @@ if ! dpkg --install "${dev_packages[@]}" >"$work/dpkg.log" 2>&1; then
 fi
 dpkg -L libpolinom-dev libpolinom-qt-dev | grep -c '' | sed 's/^/installed paths: /'
 
-expected=$(printf '%s\n' 'Полином 1: 1+2*(x^1)+3*(x^2)' '' 'Полином 2: 4+5*(x^1)+6*(x^2)' '' \
-    'Результат:  5+7*(x^1)+9*(x^2)' '' 'status 0')
-check() {
-    local how=$1 program=$2 actual
-    actual=$("$program" 1,2,3 4,5,6; echo "status $?")
-    if [[ $actual != "$expected" ]]; then
-        echo "FAIL: the example built with $how against the installed packages printed:"
-        echo "$actual"
-        failed=1
-    else
-        echo "ok: the example built with $how against the installed packages"
-    fi
-}
 . "$source_dir/tests/library/ExampleBuild.sh"
 # Nothing but the system's own places: no prefix given.
-build_example "$source_dir/examples/console" "$work/example" && check CMake "$work/example/build/polinom-console" ||
-    failed=1
+build_example "$source_dir/examples/console" "$work/example" &&
+    check_example "CMake against the installed packages" "$work/example/build/polinom-console" || failed=1
 # shellcheck disable=SC2046 # the flags are words
 if c++ -std=c++20 -o "$work/pkg-config-example" "$source_dir/examples/console/main.cpp" \
         $(pkg-config --cflags --libs polinom); then
-    check pkg-config "$work/pkg-config-example"
+    check_example "pkg-config against the installed packages" "$work/pkg-config-example" || failed=1
 else
     echo "FAIL: the example did not build with pkg-config's flags"
     failed=1

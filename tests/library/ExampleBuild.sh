@@ -1,6 +1,6 @@
 # Sourced by the tests of the installed library.
-#
-#   build_example SOURCE BUILD_DIR CMAKE_ARGUMENT...
+
+# build_example SOURCE BUILD_DIR CMAKE_ARGUMENT...
 # Configures and builds the console example in BUILD_DIR from a copy of SOURCE, so that nothing
 # beside the installed package can be found from the source tree; prints CMake's output when it
 # fails. Give the package's place as -DCMAKE_PREFIX_PATH=... among the arguments.
@@ -16,4 +16,19 @@ build_example() {
         cat "$build/cmake.log"
         return 1
     fi
+}
+
+# check_example HOW PROGRAM: the example, built as HOW says, adds 1,2,3 and 4,5,6 as polinom-cli
+# does and ends with status 0; says so, or fails and shows what it printed.
+check_example() {
+    local how=$1 program=$2 actual expected
+    expected=$(printf '%s\n' 'Полином 1: 1+2*(x^1)+3*(x^2)' '' 'Полином 2: 4+5*(x^1)+6*(x^2)' '' \
+        'Результат:  5+7*(x^1)+9*(x^2)' '' 'status 0')
+    actual=$("$program" 1,2,3 4,5,6; echo "status $?")
+    if [[ $actual != "$expected" ]]; then
+        echo "FAIL: the example built with $how printed:"
+        echo "$actual"
+        return 1
+    fi
+    echo "ok: the example built with $how"
 }
