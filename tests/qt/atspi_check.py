@@ -161,6 +161,15 @@ def check_properties(object_name, *pairs):
         return False, f"the Property Editor shows {shown.get('objectName')}"
     wanted = dict(zip(pairs[::2], pairs[1::2]))
     found = {name: shown.get(name) for name in wanted}
+    if found != wanted and time.monotonic() >= check_properties.next_click:
+        # The editor reads an object's properties when it is chosen: one chosen while the form was
+        # still being read shows what it had then. Another object, then this one again, shows it
+        # as it is now.
+        others = [cell for cell in cells(inspector) if cell.name and cell.name != object_name
+                  and cell.getRole() not in (pyatspi.ROLE_COLUMN_HEADER, pyatspi.ROLE_TABLE_COLUMN_HEADER)]
+        if others:
+            click(others[0])
+            check_properties.next_click = time.monotonic() + 1
     return found == wanted, f"property editor (name: value): {found}, wanted {wanted}"
 
 
