@@ -53,14 +53,19 @@ close_boxes() {
     done
 }
 
-# Clicks into the edit at the given offset below the window's top and types line there in place of
-# what it held.
-enter_line() {
-    # The client area's place on the screen: xdotool counts the window manager's frame twice.
+# click_at X Y: a click at that place of the host's client area, whose place on the screen is read
+# with xwininfo: xdotool counts the window manager's frame twice.
+click_at() {
     local left top
     left=$(xwininfo -id "$host" | sed -n 's/^ *Absolute upper-left X: *//p')
     top=$(xwininfo -id "$host" | sed -n 's/^ *Absolute upper-left Y: *//p')
-    xdotool mousemove $((left + 60)) $((top + $1)) click 1
+    xdotool mousemove $((left + $1)) $((top + $2)) click 1
+}
+
+# Clicks into the edit at the given offset below the window's top and types line there in place of
+# what it held.
+enter_line() {
+    click_at 60 "$1"
     xdotool key End shift+Home
     xdotool type --delay 20 "$2"
 }
@@ -86,10 +91,11 @@ found=$(memo_value)
 mkdir -p "$screenshot_dir"
 import -window root "$screenshot_dir/polinom-win32-host.png"
 
+# This time the button itself, clicked at its middle (8 + 80 / 2, 8 + 24 + 8 + 24 + 8 + 26 / 2).
 enter_line 20 "1,x"
-xdotool key Return
+click_at 48 85
 close_boxes 10
 printf '%s\n' "${messages[@]}" | grep -qxF 'Incorrect input!' || fail "no box \"Incorrect input!\" for a bad line: ${messages[*]}"
 found=$(memo_value)
 [[ $found == "''" ]] || fail "the memo reads $found after a bad line, not an empty text"
-echo "PASS: the host's memo reads $expected through MSAA after two typed lines and Enter; a bad line gives \"Incorrect input!\" and an empty memo"
+echo "PASS: the host's memo reads $expected through MSAA after two typed lines and Enter; a bad line and the Add button give \"Incorrect input!\" and an empty memo"
