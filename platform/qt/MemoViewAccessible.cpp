@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/qt/MemoView.h"
+#include "platform/view/AccessibleText.h"
 #include "polinom/platform/CodePage1251.h"
 
 namespace polinom {
@@ -211,7 +212,7 @@ void TMemoViewAnnouncer::TextChanged(std::size_t unchanged_prefix) {
 
 // The removed characters are gone by the time the view hears of the change (the owner changes
 // its text in place), so a removal is announced by its place and length, its characters as
-// blanks. A change of more than kAnnouncedTextLimit characters is announced as changed data
+// blanks. A change of more than kAccessibleTextLimit characters is announced as changed data
 // only: sending it whole would decode and copy megabytes that no listener reads aloud.
 void TMemoViewAnnouncer::Announce(TMemoView& view) {
     const std::size_t size = view.Text().size();
@@ -220,7 +221,7 @@ void TMemoViewAnnouncer::Announce(TMemoView& view) {
         const std::size_t from = std::min({FChangedFrom, FSize, size});
         const std::size_t removed = FSize - from;
         const std::size_t inserted = size - from;
-        if (removed > kAnnouncedTextLimit || inserted > kAnnouncedTextLimit) {
+        if (removed > kAccessibleTextLimit || inserted > kAccessibleTextLimit) {
             QAccessibleEvent event(&view, QAccessible::VisibleDataChanged);
             Send(event);
         } else {

@@ -35,9 +35,6 @@ public:
     // so tests hear the announcements this way.
     static void SetListener(std::function<void(QAccessibleEvent&)> listener);
 
-    // A changed part longer than this is not sent as text (see Announce).
-    static constexpr std::size_t kAnnouncedTextLimit = std::size_t{64} * 1024;
-
 private:
     std::size_t FSize = 0;
     std::size_t FCaret = 0;

@@ -8,7 +8,8 @@ namespace polinom {
 namespace {
 
 constexpr const wchar_t* kFormClass = L"TForm";
-constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW;
+// Its controls are left out of what the form paints: painting under them first is what flickers.
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 HWND LastActiveForm = nullptr;
 

@@ -160,9 +160,32 @@ TCaretPlace TWin32TextView::PlaceAt(POINT point) {
     return FModel.PlaceAt(FModel.RowAt(point.y - area.top), static_cast<float>(point.x - area.left));
 }
 
+// Drawn into a bitmap and copied to the screen in one go: the screen never shows the cleared
+// background without its text, which flickers while a drag scrolls. Where no bitmap can be had,
+// the view draws on the screen directly.
 void TWin32TextView::Paint() {
     PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(FWindow, &paint);
+    const HDC screen = BeginPaint(FWindow, &paint);
+    RECT client{};
+    GetClientRect(FWindow, &client);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = memory != nullptr ? CreateCompatibleBitmap(screen, client.right, client.bottom) : nullptr;
+    if (bitmap == nullptr) {
+        Draw(screen, paint.rcPaint);
+    } else {
+        const HGDIOBJ previous_bitmap = SelectObject(memory, bitmap);
+        Draw(memory, paint.rcPaint);
+        const RECT& dirty = paint.rcPaint;
+        BitBlt(screen, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, memory, dirty.left,
+               dirty.top, SRCCOPY);
+        SelectObject(memory, previous_bitmap);
+        DeleteObject(bitmap);
+    }
+    if (memory != nullptr) DeleteDC(memory);
+    EndPaint(FWindow, &paint);
+}
+
+void TWin32TextView::Draw(HDC dc, const RECT& dirty) {
     RECT client{};
     GetClientRect(FWindow, &client);
     const int background = FRole == TRole::Label ? COLOR_BTNFACE : COLOR_WINDOW;
@@ -177,7 +200,7 @@ void TWin32TextView::Paint() {
     std::vector<INT> advances;
     int y = area.top;
     for (const TDisplayLine& line : FModel.VisibleLines()) {
-        if (y >= paint.rcPaint.bottom) break;
+        if (y >= dirty.bottom) break;
         const auto draw_run = [&](std::size_t from, std::size_t to, bool selected) {
             if (from >= to) return;
             const int x = area.left + static_cast<int>(wrap.WidthOf(line.Start, from));
@@ -202,7 +225,6 @@ void TWin32TextView::Paint() {
         y += FMeasures.LineHeight;
     }
     SelectObject(dc, previous_font);
-    EndPaint(FWindow, &paint);
 }
 
 bool TWin32TextView::HandleKey(WPARAM key) {

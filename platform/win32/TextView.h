@@ -85,6 +85,7 @@ private:
     void CaretMoved() override { PlaceCaret(); }
 
     void Paint();
+    void Draw(HDC dc, const RECT& dirty);
     bool HandleKey(WPARAM key);
     TCaretPlace PlaceAt(POINT point);
     // The caret's rectangle in the client area; empty when its line is out of view.

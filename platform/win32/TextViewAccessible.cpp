@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/view/AccessibleText.h"
 #include "platform/win32/TextView.h"
 #include "platform/win32/Win32Support.h"
 #include "polinom/platform/CodePage1251.h"
@@ -102,7 +103,7 @@ public:
         TWin32TextView* view = View();
         if (view == nullptr) return E_FAIL;
         if (view->Role() == TWin32TextView::TRole::Label) return DISP_E_MEMBERNOTFOUND;
-        return Answer(value, WideFromCp1251(view->Text()));
+        return Answer(value, WideFromCp1251(AccessibleTextPart(view->Text())));
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
         focus->vt = VT_EMPTY;

@@ -12,6 +12,7 @@
 #include "MemoViewFixture.h"
 #include "Utf8.h"
 #include "platform/qt/MemoView.h"
+#include "platform/view/AccessibleText.h"
 
 namespace polinom {
 namespace {
@@ -220,7 +221,7 @@ TEST_F(MemoViewAccessibleTest, ChangesOfTextCaretAndSelectionAreAnnounced) {
     EXPECT_EQ(heard, TEvents{}) << "a scroll moves neither caret nor selection";
 
     heard.clear();
-    FText.append(TMemoViewAnnouncer::kAnnouncedTextLimit + 1, '7');
+    FText.append(kAccessibleTextLimit + 1, '7');
     FView.TextChanged(1);
     EXPECT_EQ(heard, (TEvents{{QAccessible::VisibleDataChanged, ""}})) << "megabytes are not sent as text";
 

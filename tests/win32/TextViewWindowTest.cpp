@@ -1,6 +1,6 @@
 // The text view's window as the mouse and a screen reader meet it, in-process: a drag held past
-// the edge ends when another window takes the mouse, and an accessible object a reader kept
-// answers for its own view only.
+// the edge ends when another window takes the mouse, a reader is handed a long text's beginning
+// only, and an accessible object a reader kept answers for its own view only.
 #include <gtest/gtest.h>
 #include <oleacc.h>
 #include <windows.h>
@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/view/AccessibleText.h"
 #include "platform/win32/TextView.h"
 
 namespace polinom {
@@ -97,6 +98,28 @@ TEST_F(TextViewWindowTest, GivesItsTextAsUtf16CutToTheCallersBuffer) {
     EXPECT_EQ(SendMessageW(view->Window(), WM_GETTEXT, 5, reinterpret_cast<LPARAM>(part)), 4);
     EXPECT_EQ(std::wstring(part), L"\u041f\u043e\u043b\u0438");
     EXPECT_EQ(part[5], L'#');
+}
+
+TEST_F(TextViewWindowTest, AReaderIsHandedALongTextsBeginningOnly) {
+    // Numbered lines, each in one code page 1251 letter ('\xf0', U+0440), so a cut in the wrong
+    // place or a wrong decoding shows.
+    std::string text;
+    std::wstring expected;
+    for (int line = 0; text.size() <= kAccessibleTextLimit; ++line) {
+        text += "\xf0" + std::to_string(line) + "\r\n";
+        expected += L"\u0440" + std::to_wstring(line) + L"\r\n";
+    }
+    const std::unique_ptr<TWin32TextView> view = MakeView(&text);
+    IAccessible* accessible = AccessibleOf(view->Window());
+    ASSERT_NE(accessible, nullptr);
+    BSTR value = nullptr;
+    ASSERT_EQ(accessible->get_accValue(Self(), &value), S_OK);
+    const std::wstring handed(value, SysStringLen(value));
+    EXPECT_EQ(handed.size(), kAccessibleTextLimit);
+    // Compared whole but not printed whole: a failure would print 64 K characters twice.
+    EXPECT_TRUE(handed == expected.substr(0, handed.size())) << "not the text's beginning";
+    SysFreeString(value);
+    accessible->Release();
 }
 
 TEST_F(TextViewWindowTest, AnAccessibleObjectKeptPastItsViewAnswersNoMore) {
