@@ -49,20 +49,12 @@ answer_boxes() {
         press_enter_on "$new_box" || fail "Enter did not close message box $box of $1"
     done
 }
-accessibility_bus_runs() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
-}
 atspi() { TIMEOUT=20 timeout 30 /usr/bin/python3 "$here/atspi_check.py" "$@" 2>>"$work/atspi-check.log"; }
 calculator_window() { [[ -n $(visible_windows "^$window_title\$") ]]; }
 
 start_x_server "$work" || fail "$x_server_error"
 start_window_manager "$work" || fail "openbox did not start in three attempts"
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-dbus_pid=$!
-wait_until 10 test -s "$work/bus" || fail "the D-Bus session did not start"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-wait_until 15 accessibility_bus_runs || fail "the accessibility bus did not start"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus "$work" || fail "$accessibility_error"
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!

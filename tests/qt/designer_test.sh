@@ -14,19 +14,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_server.sh"
 
 begin_x_test TERM program_pid openbox_pid dbus_pid xvfb_pid
-accessibility_bus_runs() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
-}
 atspi() { TIMEOUT=30 timeout 40 /usr/bin/python3 "$here/atspi_check.py" "$@" 2>>"$work/atspi-check.log"; }
 
 start_x_server "$work" || fail "$x_server_error"
 start_window_manager "$work" || fail "openbox did not start in three attempts"
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-dbus_pid=$!
-wait_until 10 test -s "$work/bus" || fail "the D-Bus session did not start"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-wait_until 15 accessibility_bus_runs || fail "the accessibility bus did not start"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus "$work" || fail "$accessibility_error"
 # Designer's own settings stay in the test's folder.
 export HOME=$work XDG_CONFIG_HOME=$work/config
 export QT_PLUGIN_PATH=$plugin_dir

@@ -44,9 +44,6 @@ press_enter_on() {
     return 1
 }
 program_running() { kill -0 "$program_pid" 2>/dev/null; }
-accessibility_bus_runs() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
-}
 # atspi CHECK ARGS...: what a screen reader finds, looked for until it holds (atspi_check.py).
 atspi() { TIMEOUT=20 timeout 30 /usr/bin/python3 "$here/atspi_check.py" "$@" 2>>"$work/atspi-check.log"; }
 
@@ -54,14 +51,7 @@ start_x_server "$work" || fail "$x_server_error"
 
 start_window_manager "$work" || fail "openbox did not start in three attempts"
 
-# The session bus, and on it the accessibility bus that Qt and the screen reader meet on.
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-dbus_pid=$!
-wait_until 10 test -s "$work/bus" || fail "the D-Bus session did not start"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-# Asking for its address starts it, as a child of the session bus.
-wait_until 15 accessibility_bus_runs || fail "the accessibility bus did not start"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus "$work" || fail "$accessibility_error"
 
 # In the sanitizer build: the X libraries' own report, silenced by library name.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/asan-toolkit.supp"

@@ -68,6 +68,24 @@ end_processes() {
     return 0
 }
 
+accessibility_bus_runs() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+
+# start_accessibility_bus WORK_DIR: a D-Bus session of the test's own (its id in dbus_pid), and on
+# it the accessibility bus that Qt and screen readers meet on, which asking for its address starts
+# as a child of the session bus; Qt told to serve it. On failure returns 1 with the reason in
+# accessibility_error.
+start_accessibility_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$1/bus" >"$1/dbus.log" 2>&1 &
+    dbus_pid=$!
+    wait_until 10 test -s "$1/bus" || { accessibility_error="the D-Bus session did not start"; return 1; }
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$1/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    wait_until 15 accessibility_bus_runs || { accessibility_error="the accessibility bus did not start"; return 1; }
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 # begin_x_test SIGNAL PID_VARIABLE...: the frame of every test here. A work folder in $work (kept
 # when KEEP_WORK is set); the variables, empty now, for the ids of the processes the test starts,
 # which are ended with SIGNAL, first to last, whenever the test ends; and a command that fails where
