@@ -24,17 +24,6 @@ find_new_box() {
     done
     return 1
 }
-box_gone() { ! visible_windows "$box_title" | grep -qx "$1"; }
-# Typed through XTEST once the box has the focus (see real_window_test.sh).
-press_enter_on() {
-    local try
-    for try in 1 2 3; do
-        wait_until 5 has_focus "$1" || return 1
-        xdotool key Return
-        wait_until 2 box_gone "$1" && return 0
-    done
-    return 1
-}
 # answer_boxes COUNT [CHECK_LAST]: Enter on each of COUNT boxes as they open; with CHECK_LAST, a
 # screen reader must read the last one as that text first.
 answer_boxes() {

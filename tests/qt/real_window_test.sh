@@ -18,8 +18,6 @@ readonly form_title='^Form1$'
 
 begin_x_test TERM program_pid openbox_pid dbus_pid xvfb_pid
 
-
-
 # Sets new_window to a visible window titled like $1 that is not among the ids in $2.
 find_new_window() {
     local id
@@ -29,20 +27,6 @@ find_new_window() {
     return 1
 }
 
-window_gone() { ! visible_windows "$box_title" | grep -qx "$1"; }
-
-# Enter goes to the focused window, so the box must have the focus first. The key is typed
-# through XTEST rather than sent to the window: a window that closes on the press would make
-# a sent release fail and leave Return held down, dismissing every later box by itself.
-press_enter_on() {
-    local try
-    for try in 1 2 3; do
-        wait_until 5 has_focus "$1" || return 1
-        xdotool key Return
-        wait_until 2 window_gone "$1" && return 0
-    done
-    return 1
-}
 program_running() { kill -0 "$program_pid" 2>/dev/null; }
 # atspi CHECK ARGS...: what a screen reader finds, looked for until it holds (atspi_check.py).
 atspi() { TIMEOUT=20 timeout 30 /usr/bin/python3 "$here/atspi_check.py" "$@" 2>>"$work/atspi-check.log"; }

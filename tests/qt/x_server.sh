@@ -86,6 +86,23 @@ start_accessibility_bus() {
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
+# box_closed BOX: the box, titled like $box_title, is no longer on the screen.
+box_closed() { ! visible_windows "$box_title" | grep -qx "$1"; }
+
+# press_enter_on BOX: Enter on the box until it is gone. Enter goes to the focused window, so the box
+# must have the focus first. The key is typed through XTEST rather than sent to the window: a window
+# that closes on the press would make a sent release fail and leave Return held down, dismissing
+# every later box by itself.
+press_enter_on() {
+    local try
+    for try in 1 2 3; do
+        wait_until 5 has_focus "$1" || return 1
+        xdotool key Return
+        wait_until 2 box_closed "$1" && return 0
+    done
+    return 1
+}
+
 # begin_x_test SIGNAL PID_VARIABLE...: the frame of every test here. A work folder in $work (kept
 # when KEEP_WORK is set); the variables, empty now, for the ids of the processes the test starts,
 # which are ended with SIGNAL, first to last, whenever the test ends; and a command that fails where
