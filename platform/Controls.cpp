@@ -73,6 +73,16 @@ void TWinControl::DestroyHandle() {
     FPeer.reset();
 }
 
+void TWinControl::ParentFontChanged() const {
+    for (TControl* child : FControls) {
+        if (child->ParentFont()) child->NotifyPeer([](TWindowPeer& peer) { peer.PropertiesChanged(); });
+    }
+}
+
+void ThrowWithoutParentWindow(const TControl& control) {
+    throw Exception("the control " + control.Name() + " has no parent window to sit in");
+}
+
 void TWinControl::NotifyPeer(const std::function<void(TWindowPeer&)>& notice) {
     if (FPeer != nullptr) notice(*FPeer);
 }

@@ -27,9 +27,7 @@ public:
         throw Exception("a hosted control cannot make a form's window");
     }
     std::unique_ptr<TWindowPeer> CreateMemoPeer(TCustomMemo& memo) override {
-        QWidget* parent = memo.Parent() != nullptr ? WidgetOf(*memo.Parent()) : nullptr;
-        if (parent == nullptr) throw Exception("the memo " + memo.Name() + " has no parent window to sit in");
-        return std::make_unique<TQtMemoPeer>(memo, *parent);
+        return std::make_unique<TQtMemoPeer>(memo, *ParentPeerOf<TQtWidgetPeer>(memo).Widget());
     }
     void RunMessageLoop() override { QApplication::exec(); }
     void Terminate() override { QApplication::exit(0); }

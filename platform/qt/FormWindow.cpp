@@ -1,26 +1,18 @@
 #include "platform/qt/FormWindow.h"
 
 #include <QCloseEvent>
-#include <QPointer>
 
 #include "platform/qt/WindowAccessible.h"
+#include "platform/view/FormActivation.h"
 #include "polinom/platform/Forms.h"
 
 namespace polinom {
-namespace {
-
-QPointer<TFormWindow> LastActiveForm;
-
-}  // namespace
-
-TFormWindow* TFormWindow::ActiveForm() {
-    return LastActiveForm != nullptr && LastActiveForm->isVisible() ? LastActiveForm.data() : nullptr;
-}
-
 TFormWindow::TFormWindow(TForm& form) : FForm(form) {
     setObjectName(QString::fromStdString(form.Name()));
     InstallWindowAccessibility();
 }
+
+TFormWindow::~TFormWindow() { FormWindowGone(FForm); }
 
 // The form decides: it hides itself and, being the main form, ends the application.
 void TFormWindow::closeEvent(QCloseEvent* event) {
@@ -30,7 +22,7 @@ void TFormWindow::closeEvent(QCloseEvent* event) {
 
 void TFormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) LastActiveForm = this;
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivated(FForm);
 }
 
 }  // namespace polinom

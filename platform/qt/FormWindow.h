@@ -1,4 +1,5 @@
-// The top-level widget of a form: closing it is closing the form.
+// The top-level widget of a form: closing it is closing the form, activating it makes the form
+// the active one.
 #pragma once
 
 #include <QWidget>
@@ -10,10 +11,9 @@ class TForm;
 class TFormWindow : public QWidget {
 public:
     explicit TFormWindow(TForm& form);
-
-    // The form window the user was in last, while it is shown: it stays the active form while a
-    // message box has the focus, and after the box closes until another form is activated.
-    static TFormWindow* ActiveForm();
+    ~TFormWindow() override;
+    TFormWindow(const TFormWindow&) = delete;
+    TFormWindow& operator=(const TFormWindow&) = delete;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

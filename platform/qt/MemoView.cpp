@@ -106,7 +106,6 @@ void TMemoView::changeEvent(QEvent* event) {
 
 void TMemoView::paintEvent(QPaintEvent* /*event*/) {
     ++FPaintCount;
-    TWrapLayout& wrap = FModel.Layout();
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(backgroundRole()));
     if (FFramed) qDrawWinPanel(&painter, rect(), palette(), true);
@@ -118,20 +117,14 @@ void TMemoView::paintEvent(QPaintEvent* /*event*/) {
     FCaretRect = QRect();
     int y = area.top();
     for (const TDisplayLine& line : FModel.VisibleLines()) {
-        const auto draw_run = [&](std::size_t from, std::size_t to, bool selected) {
-            if (from >= to) return;
-            const auto x = static_cast<float>(area.left()) + wrap.WidthOf(line.Start, from);
-            if (selected) {
-                painter.fillRect(QRectF(x, y, wrap.WidthOf(from, to), LineHeight()),
-                                 palette().color(QPalette::Highlight));
+        for (const TDrawnRun& run : FModel.DrawnRunsOf(line, hasFocus())) {
+            const auto x = static_cast<float>(area.left()) + run.X;
+            if (run.Selected) {
+                painter.fillRect(QRectF(x, y, run.Width, LineHeight()), palette().color(QPalette::Highlight));
             }
-            painter.setPen(selected ? palette().color(QPalette::HighlightedText) : text_color);
-            painter.drawText(QPointF(x, y + FFont->Ascent()), FFont->Decode(text.substr(from, to - from)));
-        };
-        const TLineRuns runs = FModel.RunsOf(line, hasFocus());
-        draw_run(line.Start, runs.SelectedFrom, false);
-        draw_run(runs.SelectedFrom, runs.SelectedTo, true);
-        draw_run(runs.SelectedTo, runs.DrawnEnd, false);
+            painter.setPen(run.Selected ? palette().color(QPalette::HighlightedText) : text_color);
+            painter.drawText(QPointF(x, y + FFont->Ascent()), FFont->Decode(text.substr(run.From, run.To - run.From)));
+        }
         if (hasFocus() && FModel.CaretIsOn(line)) {
             const auto x = static_cast<float>(area.left()) + FModel.XOf(line, Caret());
             const QRectF caret(x, y, 1, LineHeight());

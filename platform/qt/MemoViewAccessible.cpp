@@ -12,10 +12,6 @@
 namespace polinom {
 namespace {
 
-// A name is a short thing: a long message is named by its beginning, and read whole through the
-// text interface.
-constexpr std::size_t kNameLimit = 4096;
-
 std::function<void(QAccessibleEvent&)>& Listener() {
     static std::function<void(QAccessibleEvent&)> listener;
     return listener;
@@ -59,12 +55,11 @@ public:
         return state;
     }
 
-    // A memo is named by its component's name, a message by its text.
+    // A memo's view is named for its component.
     QString text(QAccessible::Text type) const override {
         if (type != QAccessible::Name) return QAccessibleWidget::text(type);
-        if (View().AccessibleAsLabel()) return Decoded(0, std::min(Size(), kNameLimit));
-        const QString name = View().accessibleName();
-        return name.isEmpty() ? View().objectName() : name;
+        const auto purpose = View().AccessibleAsLabel() ? TTextViewPurpose::Message : TTextViewPurpose::Memo;
+        return AccessibleTextOf(AccessibleNameOf(purpose, Text(), View().objectName().toStdString()));
     }
 
     // The text interface.

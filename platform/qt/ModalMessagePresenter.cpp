@@ -1,20 +1,22 @@
 #include "platform/qt/ModalMessagePresenter.h"
 
-#include "platform/qt/FormPeer.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/WidgetPeer.h"
+#include "platform/view/FormActivation.h"
 #include "polinom/platform/Forms.h"
 
 namespace polinom {
 namespace {
 
-// Every box sits over the same window whatever happened just before it: the active form, else
-// the main form, else (null) the screen. Not Qt's active window, which is none for a moment
-// after a box closes.
+bool IsShown(const TForm& form) {
+    const QWidget* window = WidgetOf(form);
+    return window != nullptr && window->isVisible();
+}
+
+// Without a form to sit over, a box is centred on the screen.
 QWidget* BoxOwner() {
-    if (QWidget* active = TFormWindow::ActiveForm()) return active;
-    QWidget* main =
-        Application != nullptr && Application->MainForm() != nullptr ? WidgetOf(*Application->MainForm()) : nullptr;
-    return main != nullptr && main->isVisible() ? main : nullptr;
+    const TForm* owner = MessageBoxOwnerForm(IsShown);
+    return owner != nullptr ? WidgetOf(*owner) : nullptr;
 }
 
 }  // namespace

@@ -27,9 +27,7 @@ std::unique_ptr<TWindowPeer> TQtWindowSystem::CreateFormPeer(TForm& form) {
 }
 
 std::unique_ptr<TWindowPeer> TQtWindowSystem::CreateMemoPeer(TCustomMemo& memo) {
-    QWidget* parent = memo.Parent() != nullptr ? WidgetOf(*memo.Parent()) : nullptr;
-    if (parent == nullptr) throw Exception("the memo " + memo.Name() + " has no parent window to sit in");
-    return std::make_unique<TQtMemoPeer>(memo, *parent);
+    return std::make_unique<TQtMemoPeer>(memo, *ParentPeerOf<TQtWidgetPeer>(memo).Widget());
 }
 
 void TQtWindowSystem::RunLoop() { QApplication::exec(); }

@@ -151,6 +151,19 @@ TLineRuns TTextViewModel::RunsOf(const TDisplayLine& line, bool show_selection) 
     return runs;
 }
 
+std::vector<TDrawnRun> TTextViewModel::DrawnRunsOf(const TDisplayLine& line, bool show_selection) {
+    TWrapLayout& wrap = Layout();
+    const TLineRuns runs = RunsOf(line, show_selection);
+    std::vector<TDrawnRun> drawn;
+    const auto add = [&](std::size_t from, std::size_t to, bool selected) {
+        if (from < to) drawn.push_back({from, to, selected, wrap.WidthOf(line.Start, from), wrap.WidthOf(from, to)});
+    };
+    add(line.Start, runs.SelectedFrom, false);
+    add(runs.SelectedFrom, runs.SelectedTo, true);
+    add(runs.SelectedTo, runs.DrawnEnd, false);
+    return drawn;
+}
+
 float TTextViewModel::XOf(const TDisplayLine& line, std::size_t offset) {
     return Layout().WidthOf(line.Start, std::min(offset, line.End));
 }

@@ -66,6 +66,16 @@ struct TLineRuns {
     std::size_t DrawnEnd = 0;
 };
 
+// A stretch of a display line drawn in one way: its bytes, whether it shows selected, and where it
+// starts and how wide it is, measured from the text area's left edge.
+struct TDrawnRun {
+    std::size_t From = 0;
+    std::size_t To = 0;
+    bool Selected = false;
+    float X = 0;
+    float Width = 0;
+};
+
 // A caret position. The end of a display line the wrap cut is also the next line's start: AtCut
 // says the caret stands at the end of the first, as End and a drag to the right put it.
 struct TCaretPlace {
@@ -131,6 +141,8 @@ public:
 
     // The runs line draws; the selection shows only where the window shows it (while focused).
     TLineRuns RunsOf(const TDisplayLine& line, bool show_selection);
+    // What a window draws of line, left to right: those runs that hold any bytes, placed.
+    std::vector<TDrawnRun> DrawnRunsOf(const TDisplayLine& line, bool show_selection);
     // How far from the text area's left edge offset stands on line (clamped to what line draws).
     float XOf(const TDisplayLine& line, std::size_t offset);
     // Whether the caret is drawn on line, and where the display line it stands on starts.

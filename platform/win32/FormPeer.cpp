@@ -1,5 +1,6 @@
 #include "platform/win32/FormPeer.h"
 
+#include "platform/view/FormActivation.h"
 #include "platform/view/FormGeometry.h"
 #include "platform/win32/Win32Support.h"
 #include "polinom/platform/Forms.h"
@@ -10,8 +11,6 @@ namespace {
 constexpr const wchar_t* kFormClass = L"TForm";
 // Its controls are left out of what the form paints: painting under them first is what flickers.
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-
-HWND LastActiveForm = nullptr;
 
 // A form placed in a window of the program's own: the program places and activates it.
 bool IsChildWindow(HWND window) { return (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) != 0; }
@@ -35,12 +34,7 @@ void RegisterFormClass(WNDPROC procedure) {
 
 }  // namespace
 
-HWND TWin32FormPeer::ActiveForm() {
-    return LastActiveForm != nullptr && IsWindowVisible(LastActiveForm) ? LastActiveForm : nullptr;
-}
-
 TWin32FormPeer::TWin32FormPeer(TForm& form) : FForm(form) {
-    static_assert(FormSizeOnThisPlatform() == TFormSize::OuterFrame, "a Windows form's size is its outer size");
     RegisterFormClass(WindowProcedure);
     FWindow = CreateWindowExW(0, kFormClass, L"", kFormStyle, form.Left(), form.Top(), form.Width(), form.Height(),
                               nullptr, nullptr, ProgramInstance(), this);
@@ -50,21 +44,25 @@ TWin32FormPeer::TWin32FormPeer(TForm& form) : FForm(form) {
 }
 
 TWin32FormPeer::~TWin32FormPeer() {
-    if (LastActiveForm == FWindow) LastActiveForm = nullptr;
+    FormWindowGone(FForm);
     if (FWindow != nullptr) {
         SetWindowLongPtrW(FWindow, GWLP_USERDATA, 0);
         DestroyWindow(FWindow);
     }
-    if (FFont != nullptr) DeleteObject(FFont);
     if (FBackground != nullptr) DeleteObject(FBackground);
 }
 
-// The stored place and outer size, the size scaled for the screen's density, kept on the screen.
+// The stored place and size, the size scaled for the screen's density, the whole window kept on
+// the screen.
 void TWin32FormPeer::BoundsChanged() {
     if (IsChildWindow(FWindow)) return;
     const UINT dpi = DpiOf(FWindow);
+    RECT frame{};
+    AdjustWindowRectExForDpi(&frame, kFormStyle, FALSE, 0, dpi);
     const TScreenRect stored{FForm.Left(), FForm.Top(), Scaled(FForm.Width(), dpi), Scaled(FForm.Height(), dpi)};
-    const TScreenRect kept = KeepInside(stored, WorkAreaOf(FWindow));
+    const TScreenRect kept = FormWindowBounds(FormSizeOnThisPlatform(), stored,
+                                              {-frame.left, -frame.top, frame.right, frame.bottom}, WorkAreaOf(FWindow))
+                                 .Outer;
     SetWindowPos(FWindow, nullptr, kept.Left, kept.Top, kept.Width, kept.Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -78,27 +76,18 @@ void TWin32FormPeer::PropertiesChanged() {
     SetWindowTextW(FWindow, WideFromCp1251(FForm.Caption()).c_str());
     if (FBackground != nullptr) DeleteObject(FBackground);
     FBackground = CreateSolidBrush(ColorOf(FForm.Color()));
-    if (FFont != nullptr) DeleteObject(FFont);
-    FFont = CreateFontOf(FForm.Font(), DpiOf(FWindow));
     InvalidateRect(FWindow, nullptr, TRUE);
-    ChildrenChanged(false);
+    FForm.ParentFontChanged();
 }
 
 void TWin32FormPeer::DpiChanged() {
-    if (FFont != nullptr) DeleteObject(FFont);
-    FFont = CreateFontOf(FForm.Font(), DpiOf(FWindow));
-    ChildrenChanged(true);
-}
-
-// Children that show their text in the form's font follow it; on a new density every child is
-// placed and sized anew.
-void TWin32FormPeer::ChildrenChanged(bool dpi) const {
+    // On a new density every child is placed, sized and given its font anew.
     for (int i = 0; i < FForm.ControlCount(); ++i) {
         const auto* child = dynamic_cast<const TWinControl*>(FForm.Controls(i));
         auto* peer = child != nullptr ? dynamic_cast<TWin32WindowPeer*>(child->Peer()) : nullptr;
         if (peer == nullptr) continue;
-        if (dpi) peer->DpiChanged();
-        if (dpi || child->ParentFont()) peer->PropertiesChanged();
+        peer->DpiChanged();
+        peer->PropertiesChanged();
     }
 }
 
@@ -126,7 +115,7 @@ LRESULT TWin32FormPeer::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             return 1;
         }
         case WM_ACTIVATE:
-            if (LOWORD(wparam) != WA_INACTIVE) LastActiveForm = FWindow;
+            if (LOWORD(wparam) != WA_INACTIVE) FormActivated(FForm);
             break;
         case WM_SETFOCUS:
             // The focus goes on to the first child that takes it, as in a dialog.

@@ -1,5 +1,5 @@
 // A form's window: a top-level window of the form's outer size and place, with its caption,
-// colour, font and the program's icon. Closing it is closing the form.
+// colour and the program's icon. Closing it is closing the form.
 #pragma once
 
 #include "platform/win32/WindowPeer.h"
@@ -21,20 +21,12 @@ public:
     void PropertiesChanged() override;
     void DpiChanged() override;
 
-    // The font children in the form's font draw with; owned by the peer.
-    HFONT Font() const { return FFont; }
-    // The form window the user was in last, while it is shown: it stays the active form while a
-    // message box has the focus.
-    static HWND ActiveForm();
-
 private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
-    void ChildrenChanged(bool dpi) const;
 
     TForm& FForm;
     HWND FWindow = nullptr;
-    HFONT FFont = nullptr;
     HBRUSH FBackground = nullptr;
 };
 

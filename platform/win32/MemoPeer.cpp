@@ -1,6 +1,5 @@
 #include "platform/win32/MemoPeer.h"
 
-#include "platform/win32/FormPeer.h"
 #include "platform/win32/Win32Support.h"
 #include "polinom/platform/Memo.h"
 
@@ -16,7 +15,7 @@ TWin32MemoPeer::TWin32MemoPeer(TCustomMemo& memo, HWND parent)
 
 TWin32MemoPeer::~TWin32MemoPeer() {
     FView.reset();
-    if (FOwnFont != nullptr) DeleteObject(FOwnFont);
+    if (FFont != nullptr) DeleteObject(FFont);
 }
 
 // A child's bounds are in its parent's client area, scaled for the screen's density.
@@ -35,19 +34,13 @@ void TWin32MemoPeer::BoundsChanged() {
 
 void TWin32MemoPeer::VisibleChanged() { ShowWindow(Window(), FMemo.Visible() ? SW_SHOWNA : SW_HIDE); }
 
-// The view never edits, whatever ReadOnly says: the memo's text belongs to its owner's code.
+// The view never edits, whatever ReadOnly says: the memo's text belongs to its owner's code. Its
+// font is the memo's, which is its parent's while it has none of its own.
 void TWin32MemoPeer::PropertiesChanged() {
-    HFONT font = nullptr;
-    const auto* parent_peer =
-        FMemo.Parent() != nullptr ? dynamic_cast<TWin32FormPeer*>(FMemo.Parent()->Peer()) : nullptr;
-    if (FOwnFont != nullptr) DeleteObject(FOwnFont);
-    FOwnFont = nullptr;
-    if (FMemo.ParentFont() && parent_peer != nullptr) {
-        font = parent_peer->Font();
-    } else {
-        font = FOwnFont = CreateFontOf(FMemo.Font(), DpiOf(Window()));
-    }
-    FView->SetFont(font, ColorOf(FMemo.Font().Color));
+    HFONT previous = FFont;
+    FFont = CreateFontOf(FMemo.Font(), DpiOf(Window()));
+    FView->SetFont(FFont, ColorOf(FMemo.Font().Color));
+    if (previous != nullptr) DeleteObject(previous);
 }
 
 }  // namespace polinom

@@ -30,7 +30,7 @@ private:
 
     TCustomMemo& FMemo;
     std::unique_ptr<TWin32TextView> FView;
-    HFONT FOwnFont = nullptr;  // when the memo does not show its parent's font
+    HFONT FFont = nullptr;
 };
 
 }  // namespace polinom

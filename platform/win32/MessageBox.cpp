@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "platform/view/ClipboardText.h"
+#include "platform/view/FormActivation.h"
 #include "platform/view/MessageLayout.h"
-#include "platform/win32/FormPeer.h"
 #include "platform/win32/Win32Support.h"
+#include "platform/win32/WindowPeer.h"
 #include "polinom/platform/Forms.h"
 
 namespace polinom {
@@ -62,10 +63,11 @@ BOOL CALLBACK DisableWindow(HWND window, LPARAM disabled) {
 }  // namespace
 
 HWND MessageBoxOwner() {
-    if (HWND active = TWin32FormPeer::ActiveForm()) return active;
-    HWND main =
-        Application != nullptr && Application->MainForm() != nullptr ? WindowOf(*Application->MainForm()) : nullptr;
-    if (main != nullptr && IsWindowVisible(main) != 0) return main;
+    const TForm* owner = MessageBoxOwnerForm([](const TForm& form) {
+        HWND window = WindowOf(form);
+        return window != nullptr && IsWindowVisible(window) != 0;
+    });
+    if (owner != nullptr) return WindowOf(*owner);
     // A form placed in a window of the program's own is never active itself: the box goes over
     // the program's window.
     return GetActiveWindow();

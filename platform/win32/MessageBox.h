@@ -48,8 +48,8 @@ private:
     bool FDismissed = false;
 };
 
-// Every box sits over the same window whatever happened just before it: the active form, else
-// the main form, else (null) the screen.
+// The window every box sits over (see MessageBoxOwnerForm); without a form to sit over, the
+// program's active window, or (null) the screen.
 HWND MessageBoxOwner();
 
 }  // namespace polinom

@@ -201,27 +201,22 @@ void TWin32TextView::Draw(HDC dc, const RECT& dirty) {
     int y = area.top;
     for (const TDisplayLine& line : FModel.VisibleLines()) {
         if (y >= dirty.bottom) break;
-        const auto draw_run = [&](std::size_t from, std::size_t to, bool selected) {
-            if (from >= to) return;
-            const int x = area.left + static_cast<int>(wrap.WidthOf(line.Start, from));
-            RECT run{x, y, x + static_cast<int>(wrap.WidthOf(from, to)), y + FMeasures.LineHeight};
-            IntersectRect(&run, &run, &area);
-            if (selected) FillRect(dc, &run, GetSysColorBrush(COLOR_HIGHLIGHT));
-            SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : FTextColor);
+        for (const TDrawnRun& run : FModel.DrawnRunsOf(line, focused)) {
+            const int x = area.left + static_cast<int>(run.X);
+            RECT drawn{x, y, x + static_cast<int>(run.Width), y + FMeasures.LineHeight};
+            IntersectRect(&drawn, &drawn, &area);
+            if (run.Selected) FillRect(dc, &drawn, GetSysColorBrush(COLOR_HIGHLIGHT));
+            SetTextColor(dc, run.Selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : FTextColor);
             characters.clear();
             advances.clear();
-            for (std::size_t at = from; at < to; ++at) {
+            for (std::size_t at = run.From; at < run.To; ++at) {
                 characters += Drawn(text[at]);
                 // Each character where the wrap placed it, so that drawing and layout agree.
                 advances.push_back(static_cast<INT>(wrap.Advance(static_cast<unsigned char>(text[at]))));
             }
             ExtTextOutW(dc, x, y, ETO_CLIPPED, &area, characters.data(), static_cast<UINT>(characters.size()),
                         advances.data());
-        };
-        const TLineRuns runs = FModel.RunsOf(line, focused);
-        draw_run(line.Start, runs.SelectedFrom, false);
-        draw_run(runs.SelectedFrom, runs.SelectedTo, true);
-        draw_run(runs.SelectedTo, runs.DrawnEnd, false);
+        }
         y += FMeasures.LineHeight;
     }
     SelectObject(dc, previous_font);

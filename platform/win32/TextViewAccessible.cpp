@@ -18,9 +18,6 @@ namespace {
 // The interface's identifier, named here: the import library's IID_IAccessible does not link to it.
 const IID kAccessibleInterface = __uuidof(IAccessible);
 
-// A name is a short thing: a long message is named by its beginning, and read whole as a value.
-constexpr std::size_t kNameLimit = 4096;
-
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
 HRESULT Answer(BSTR* out, const std::wstring& text) {
@@ -92,11 +89,9 @@ public:
         if (!IsSelf(child)) return FStandard->get_accName(child, name);
         TWin32TextView* view = View();
         if (view == nullptr) return E_FAIL;
-        if (view->Role() == TWin32TextView::TRole::Label) {
-            const std::string& text = view->Text();
-            return Answer(name, WideFromCp1251(std::string_view(text).substr(0, std::min(text.size(), kNameLimit))));
-        }
-        return Answer(name, WideFromCp1251(view->AccessibleName()));
+        const auto purpose =
+            view->Role() == TWin32TextView::TRole::Memo ? TTextViewPurpose::Memo : TTextViewPurpose::Message;
+        return Answer(name, WideFromCp1251(AccessibleNameOf(purpose, view->Text(), view->AccessibleName())));
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
         if (!IsSelf(child)) return FStandard->get_accValue(child, value);

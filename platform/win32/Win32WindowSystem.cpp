@@ -34,9 +34,7 @@ std::unique_ptr<TWindowPeer> TWin32WindowSystem::CreateFormPeer(TForm& form) {
 }
 
 std::unique_ptr<TWindowPeer> TWin32WindowSystem::CreateMemoPeer(TCustomMemo& memo) {
-    HWND parent = memo.Parent() != nullptr ? WindowOf(*memo.Parent()) : nullptr;
-    if (parent == nullptr) throw Exception("the memo " + memo.Name() + " has no parent window to sit in");
-    return std::make_unique<TWin32MemoPeer>(memo, parent);
+    return std::make_unique<TWin32MemoPeer>(memo, ParentPeerOf<TWin32WindowPeer>(memo).Window());
 }
 
 void TWin32WindowSystem::RunLoop() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "FakeWindow.h"
@@ -213,6 +214,49 @@ TEST(TextViewModelTest, ALineDrawsItsSelectionOnlyWhileShownAndNoBlanksPastTheWi
     const TLineRuns unfocused = window.Model.RunsOf(first, false);
     EXPECT_EQ(unfocused.SelectedFrom, unfocused.DrawnEnd);
     EXPECT_EQ(unfocused.SelectedTo, unfocused.DrawnEnd);
+}
+
+struct TDrawCase {
+    const char* Name;
+    std::size_t Line;
+    std::size_t SelectFrom;
+    std::size_t SelectTo;
+    bool Focused;
+    // Each run as from, to, selected, x and width.
+    std::vector<std::tuple<std::size_t, std::size_t, bool, float, float>> Runs;
+};
+
+TEST(TextViewModelTest, ALineIsDrawnInPlacedRunsThatHoldBytes) {
+    // Lines "ab      " (0-7), of which "ab   " is drawn, and "cd" (8-9).
+    const TDrawCase cases[] = {
+        {"nothing selected: one plain run", 0, 0, 0, true, {{0, 5, false, 0, 5}}},
+        {"a selection inside: plain, selected, plain",
+         0,
+         1,
+         3,
+         true,
+         {{0, 1, false, 0, 1}, {1, 3, true, 1, 2}, {3, 5, false, 3, 2}}},
+        {"selected from the line's start: no empty run first",
+         0,
+         0,
+         2,
+         true,
+         {{0, 2, true, 0, 2}, {2, 5, false, 2, 3}}},
+        {"selected past the drawn end: no empty run last", 0, 3, 9, true, {{0, 3, false, 0, 3}, {3, 5, true, 3, 2}}},
+        {"a selection without the focus is not drawn", 0, 1, 3, false, {{0, 5, false, 0, 5}}},
+        {"x counts from the line's own start", 1, 9, 10, true, {{8, 9, false, 0, 1}, {9, 10, true, 1, 1}}},
+    };
+    for (const TDrawCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        TFakeWindow window("ab      cd", 4, 3);
+        window.Model.Select(row.SelectFrom, row.SelectTo);
+        const std::vector<TDisplayLine> lines = window.Model.VisibleLines();
+        ASSERT_EQ(lines.size(), 2U);
+        std::vector<std::tuple<std::size_t, std::size_t, bool, float, float>> runs;
+        for (const TDrawnRun& run : window.Model.DrawnRunsOf(lines[row.Line], row.Focused))
+            runs.emplace_back(run.From, run.To, run.Selected, run.X, run.Width);
+        EXPECT_EQ(runs, row.Runs);
+    }
 }
 
 TEST(TextViewModelTest, AChangedTextKeepsTheViewWhereItsBeginningIsUnchanged) {
