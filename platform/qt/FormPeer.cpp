@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "platform/qt/QtFonts.h"
+#include "platform/view/FormActivation.h"
 #include "platform/view/FormGeometry.h"
 #include "polinom/platform/CodePage1251.h"
 #include "polinom/platform/Forms.h"
@@ -38,7 +39,7 @@ TQtFormPeer::TQtFormPeer(TForm& form) : FForm(form), FWindow(std::make_unique<TF
     VisibleChanged();
 }
 
-TQtFormPeer::~TQtFormPeer() = default;
+TQtFormPeer::~TQtFormPeer() { FormWindowGone(FForm); }
 
 void TQtFormPeer::BoundsChanged() {
     FWindow->setGeometry(KeptOnScreen(QRect(FForm.Left(), FForm.Top(), FForm.Width(), FForm.Height()), *FWindow));

@@ -12,8 +12,6 @@ TFormWindow::TFormWindow(TForm& form) : FForm(form) {
     InstallWindowAccessibility();
 }
 
-TFormWindow::~TFormWindow() { FormWindowGone(FForm); }
-
 // The form decides: it hides itself and, being the main form, ends the application.
 void TFormWindow::closeEvent(QCloseEvent* event) {
     event->accept();

@@ -11,9 +11,6 @@ class TForm;
 class TFormWindow : public QWidget {
 public:
     explicit TFormWindow(TForm& form);
-    ~TFormWindow() override;
-    TFormWindow(const TFormWindow&) = delete;
-    TFormWindow& operator=(const TFormWindow&) = delete;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -152,7 +152,7 @@ TLineRuns TTextViewModel::RunsOf(const TDisplayLine& line, bool show_selection) 
 }
 
 std::vector<TDrawnRun> TTextViewModel::DrawnRunsOf(const TDisplayLine& line, bool show_selection) {
-    TWrapLayout& wrap = Layout();
+    const TWrapLayout& wrap = Layout();
     const TLineRuns runs = RunsOf(line, show_selection);
     std::vector<TDrawnRun> drawn;
     const auto add = [&](std::size_t from, std::size_t to, bool selected) {
