@@ -11,6 +11,9 @@
 
 namespace polinom {
 
+// Every message box's title, whichever window system shows it.
+inline constexpr char kMessageBoxTitle[] = "Polinom";
+
 struct TMessageLayout {
     int TextWidth = 0;
     int Lines = 0;
