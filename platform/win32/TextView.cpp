@@ -295,6 +295,7 @@ LRESULT TWin32TextView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     const HWND window = FWindow;
     LRESULT result = 0;
     if (HandleEditMessage(message, wparam, lparam, result)) return result;
+    if (HandleLineMessage(message, wparam, lparam, result)) return result;
     switch (message) {
         case WM_PAINT:
             Paint();

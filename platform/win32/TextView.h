@@ -78,6 +78,8 @@ private:
     LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
     // The edit control's messages about the text and the selection; false for any other.
     bool HandleEditMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
+    // The edit control's messages about lines; false for any other.
+    bool HandleLineMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
 
     // TTextViewHost.
     void RefreshMetrics() override;

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -98,6 +99,113 @@ TEST_F(TextViewWindowTest, GivesItsTextAsUtf16CutToTheCallersBuffer) {
     EXPECT_EQ(SendMessageW(view->Window(), WM_GETTEXT, 5, reinterpret_cast<LPARAM>(part)), 4);
     EXPECT_EQ(std::wstring(part), L"\u041f\u043e\u043b\u0438");
     EXPECT_EQ(part[5], L'#');
+}
+
+// A short line, a run of x's the wrap cuts between characters into lines of equal length, and a
+// line in code page 1251 letters.
+class LineMessagesTest : public TextViewWindowTest {
+protected:
+    static constexpr LRESULT kRunStart = 4;
+    static constexpr LRESULT kRunLength = 300;
+    static constexpr LRESULT kWordStart = kRunStart + kRunLength + 2;
+    static constexpr LRESULT kWordLength = 7;
+
+    void SetUp() override {
+        TextViewWindowTest::SetUp();
+        FLines = "ab\r\n" + std::string(kRunLength, 'x') + "\r\n\xcf\xee\xeb\xe8\xed\xee\xec";
+        FView = MakeView(&FLines);
+        FCut = Send(EM_LINELENGTH, kRunStart);
+        ASSERT_GT(FCut, 0);
+        ASSERT_LT(FCut, kRunLength / 3) << "the view is too wide for the run to wrap as these cases expect";
+        FRunLines = (kRunLength + FCut - 1) / FCut;
+    }
+    LRESULT Send(UINT message, LRESULT wparam, LPARAM lparam = 0) const {
+        return SendMessageW(FView->Window(), message, static_cast<WPARAM>(wparam), lparam);
+    }
+    void Select(LRESULT anchor, LRESULT caret) const { Send(EM_SETSEL, anchor, caret); }
+
+    std::string FLines;
+    std::unique_ptr<TWin32TextView> FView;
+    LRESULT FCut = 0;       // characters in each of the run's lines but its last
+    LRESULT FRunLines = 0;  // display lines of the run
+};
+
+TEST_F(LineMessagesTest, CountsAndFindsDisplayLines) {
+    const LRESULT word_line = 1 + FRunLines;
+    EXPECT_EQ(Send(EM_GETLINECOUNT, 0), word_line + 1);
+    struct TCase {
+        const char* Name;
+        UINT Message;
+        LRESULT Argument;
+        LRESULT Expected;
+    };
+    const TCase cases[] = {
+        {"the first line starts the text", EM_LINEINDEX, 0, 0},
+        {"the run's first line", EM_LINEINDEX, 1, kRunStart},
+        {"the run's second line starts where the wrap cut", EM_LINEINDEX, 2, kRunStart + FCut},
+        {"the line after the run", EM_LINEINDEX, word_line, kWordStart},
+        {"no line past the last", EM_LINEINDEX, word_line + 1, -1},
+        {"a line's length leaves out its line break", EM_LINELENGTH, 0, 2},
+        {"an offset on the line break is on its line", EM_LINELENGTH, 2, 2},
+        {"a cut line", EM_LINELENGTH, kRunStart + FCut, FCut},
+        {"the run's last line", EM_LINELENGTH, kRunStart + kRunLength - 1, kRunLength - (FRunLines - 1) * FCut},
+        {"the text's end is on the last line", EM_LINELENGTH, kWordStart + kWordLength, kWordLength},
+        {"past the end, no line", EM_LINELENGTH, kWordStart + kWordLength + 1, 0},
+        {"the line break is on the line it ends", EM_LINEFROMCHAR, 3, 0},
+        {"the last character before a cut", EM_LINEFROMCHAR, kRunStart + FCut - 1, 1},
+        {"a cut is on the line it starts", EM_LINEFROMCHAR, kRunStart + FCut, 2},
+        {"past the end is on the last line", EM_LINEFROMCHAR, 100'000, word_line},
+    };
+    for (const TCase& row : cases) {
+        EXPECT_EQ(Send(row.Message, row.Argument), row.Expected) << row.Name;
+    }
+}
+
+TEST_F(LineMessagesTest, AnswersMinusOneAboutTheCaretAndTheSelection) {
+    // From the first line to two characters into the run's second line, the caret at the end.
+    Select(1, kRunStart + FCut + 2);
+    EXPECT_EQ(Send(EM_LINEINDEX, -1), kRunStart + FCut) << "the caret's line";
+    EXPECT_EQ(Send(EM_LINEFROMCHAR, -1), 0) << "the line where the selection begins";
+    EXPECT_EQ(Send(EM_LINELENGTH, -1), 1 + FCut - 2) << "characters unselected on the lines selected";
+
+    Select(kWordStart + 3, kWordStart + 3);
+    EXPECT_EQ(Send(EM_LINEINDEX, -1), kWordStart);
+    EXPECT_EQ(Send(EM_LINEFROMCHAR, -1), 1 + FRunLines);
+    EXPECT_EQ(Send(EM_LINELENGTH, -1), kWordLength);
+}
+
+TEST_F(LineMessagesTest, CopiesALineInUtf16WithoutAClosingNul) {
+    const LRESULT word_line = 1 + FRunLines;
+    struct TCase {
+        const char* Name;
+        LRESULT Line;
+        WORD Room;
+        std::wstring Expected;
+    };
+    const TCase cases[] = {
+        {"a whole line", word_line, 16, L"\u041f\u043e\u043b\u0438\u043d\u043e\u043c"},
+        {"cut to the buffer's size", word_line, 3, L"\u041f\u043e\u043b"},
+        {"a line the wrap cut", 2, 64, std::wstring(static_cast<std::size_t>(FCut), L'x')},
+        {"no line past the last", word_line + 1, 16, L""},
+    };
+    for (const TCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        wchar_t buffer[80];
+        std::fill(std::begin(buffer), std::end(buffer), L'#');
+        std::memcpy(buffer, &row.Room, sizeof row.Room);
+        const LRESULT copied = Send(EM_GETLINE, row.Line, reinterpret_cast<LPARAM>(buffer));
+        ASSERT_EQ(copied, static_cast<LRESULT>(row.Expected.size()));
+        EXPECT_EQ(std::wstring(buffer, row.Expected.size()), row.Expected);
+        if (copied > 0) {
+            EXPECT_EQ(buffer[copied], L'#') << "written past the line";
+        }
+    }
+}
+
+TEST_F(LineMessagesTest, NamesTheLineAtTheTop) {
+    EXPECT_EQ(Send(EM_GETFIRSTVISIBLELINE, 0), 0);
+    FView->Model().ScrollLines(3);
+    EXPECT_EQ(Send(EM_GETFIRSTVISIBLELINE, 0), 3);
 }
 
 TEST_F(TextViewWindowTest, AReaderIsHandedALongTextsBeginningOnly) {
