@@ -1,15 +1,20 @@
-// The text view's window as the mouse and a screen reader meet it, in-process: a drag held past
-// the edge ends when another window takes the mouse, a reader is handed a long text's beginning
-// only, and an accessible object a reader kept answers for its own view only.
+// The text view's window as the mouse, other programs and a screen reader meet it, in-process: a
+// drag held past the edge ends when another window takes the mouse, the edit control's line
+// messages answer in display lines, padding and caret follow the dots per inch, a moved caret or
+// selection is told to assistive tools, a reader is handed a long text's beginning only, and an
+// accessible object a reader kept answers for its own view only.
 #include <gtest/gtest.h>
 #include <oleacc.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/view/AccessibleText.h"
 #include "platform/win32/TextView.h"
@@ -206,6 +211,102 @@ TEST_F(LineMessagesTest, NamesTheLineAtTheTop) {
     EXPECT_EQ(Send(EM_GETFIRSTVISIBLELINE, 0), 0);
     FView->Model().ScrollLines(3);
     EXPECT_EQ(Send(EM_GETFIRSTVISIBLELINE, 0), 3);
+}
+
+TEST_F(TextViewWindowTest, ScalesItsPaddingAndCaretWithTheDpi) {
+    DWORD system_caret = 1;
+    ASSERT_NE(SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &system_caret, 0), 0);
+    for (const UINT dpi : {96U, 192U}) {
+        SCOPED_TRACE(dpi);
+        const int scale = static_cast<int>(dpi / 96);
+        const std::unique_ptr<TWin32TextView> view = MakeView(&FText);
+        view->SetFont(nullptr, 0, dpi);
+        RECT client{};
+        GetClientRect(view->Window(), &client);
+        const RECT area = view->TextArea();
+        EXPECT_EQ(area.left - client.left, 2 * scale);
+        EXPECT_EQ(area.top - client.top, 1 * scale);
+
+        SendMessageW(view->Window(), WM_SETFOCUS, 0, 0);
+        GUITHREADINFO thread{};
+        thread.cbSize = sizeof thread;
+        ASSERT_NE(GetGUIThreadInfo(GetCurrentThreadId(), &thread), 0);
+        EXPECT_EQ(thread.hwndCaret, view->Window());
+        EXPECT_EQ(thread.rcCaret.right - thread.rcCaret.left, static_cast<LONG>(system_caret) * scale);
+        SendMessageW(view->Window(), WM_KILLFOCUS, 0, 0);
+    }
+}
+
+// Win events this process hears, out of context: they come while its thread takes its messages.
+std::vector<std::array<LONG_PTR, 4>> gHeardEvents;
+void CALLBACK Hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    gHeardEvents.push_back({static_cast<LONG_PTR>(event), reinterpret_cast<LONG_PTR>(window), object, child});
+}
+
+class SelectionEventTest : public TextViewWindowTest {
+protected:
+    void SetUp() override {
+        TextViewWindowTest::SetUp();
+        FView = MakeView(&FText);
+        FHook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_TEXTSELECTIONCHANGED, nullptr, Hear,
+                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+        ASSERT_NE(FHook, nullptr);
+        SelectionEventsSinceLastAsked();
+    }
+    void TearDown() override {
+        if (FHook != nullptr) UnhookWinEvent(FHook);
+        FView.reset();
+        TextViewWindowTest::TearDown();
+    }
+    // Events come in the order they were sent: once a marker sent last has come, every event
+    // sent before it has.
+    int SelectionEventsSinceLastAsked() {
+        const std::array<LONG_PTR, 4> marker{EVENT_OBJECT_NAMECHANGE, reinterpret_cast<LONG_PTR>(FParent), OBJID_WINDOW,
+                                             CHILDID_SELF};
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, FParent, OBJID_WINDOW, CHILDID_SELF);
+        const ULONGLONG deadline = GetTickCount64() + 10'000;
+        while (std::find(gHeardEvents.begin(), gHeardEvents.end(), marker) == gHeardEvents.end() &&
+               GetTickCount64() < deadline) {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) DispatchMessageW(&message);
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        }
+        EXPECT_NE(std::find(gHeardEvents.begin(), gHeardEvents.end(), marker), gHeardEvents.end())
+            << "the marker event never came";
+        const std::array<LONG_PTR, 4> selection{
+            EVENT_OBJECT_TEXTSELECTIONCHANGED, reinterpret_cast<LONG_PTR>(FView->Window()), OBJID_CLIENT, CHILDID_SELF};
+        const auto count = std::count(gHeardEvents.begin(), gHeardEvents.end(), selection);
+        gHeardEvents.clear();
+        return static_cast<int>(count);
+    }
+
+    std::unique_ptr<TWin32TextView> FView;
+    HWINEVENTHOOK FHook = nullptr;
+};
+
+TEST_F(SelectionEventTest, TellsAssistiveToolsWhenTheCaretOrTheSelectionMoves) {
+    const HWND window = FView->Window();
+    struct TStep {
+        const char* Name;
+        std::function<void()> Act;
+        int Events;
+    };
+    const TStep steps[] = {
+        {"a program selects", [&] { SendMessageW(window, EM_SETSEL, 2, 5); }, 1},
+        {"the same selection again", [&] { SendMessageW(window, EM_SETSEL, 2, 5); }, 0},
+        {"a key moves the caret", [&] { SendMessageW(window, WM_KEYDOWN, VK_DOWN, 0); }, 1},
+        {"a scroll moves neither", [&] { FView->Model().ScrollLines(3); }, 0},
+        {"a click",
+         [&] {
+             SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+             SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+         },
+         1},
+    };
+    for (const TStep& step : steps) {
+        step.Act();
+        EXPECT_EQ(SelectionEventsSinceLastAsked(), step.Events) << step.Name;
+    }
 }
 
 TEST_F(TextViewWindowTest, AReaderIsHandedALongTextsBeginningOnly) {
