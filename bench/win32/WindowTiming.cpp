@@ -1,7 +1,8 @@
 // How long the Windows program's window takes, timed inside the program under the Windows API (or
 // Wine): the assignment of two lines of N coefficients to Form1's Polinom1 until the text box has
-// painted, a repaint, and a message box of a long text until it has painted. The component's
-// messages are dropped, as a benchmark has no one to press OK.
+// painted, a repaint, the edit control's line count asked first after the assignment and asked
+// again, the start of the middle line, and a message box of a long text until it has painted. The
+// component's messages are dropped, as a benchmark has no one to press OK.
 //
 //   polinom_window_timing [N...]        default: 1000 10000 100000 1000000
 //
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/Unit1.h"
@@ -54,12 +56,17 @@ void PumpMessages() {
     }
 }
 
+// A work that returns a time point is timed from there: what it did before is set-up.
 template <typename TWork>
 double MedianMilliseconds(int rounds, TWork work) {
     std::vector<double> times;
     for (int round = 0; round < rounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
+        auto start = std::chrono::steady_clock::now();
+        if constexpr (std::is_same_v<decltype(work()), std::chrono::steady_clock::time_point>) {
+            start = work();
+        } else {
+            work();
+        }
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
@@ -95,6 +102,21 @@ int main(int argc, char* argv[]) {
             MedianMilliseconds(rounds, [&] { RedrawWindow(memo, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); });
         std::printf("N=%zu: assignment to first paint %.3f ms, repaint %.3f ms, memo text %zu bytes\n", size,
                     assignment, repaint, Form1->Polinom1->Text().size());
+        // The count is worked out on the first question after a change, and remembered.
+        LRESULT line_count = 0;
+        const double first_count = MedianMilliseconds(rounds, [&] {
+            Form1->Polinom1->SetPolinoms(&lines);
+            const auto start = std::chrono::steady_clock::now();
+            line_count = SendMessageW(memo, EM_GETLINECOUNT, 0, 0);
+            return start;
+        });
+        const double count_again = MedianMilliseconds(rounds, [&] { SendMessageW(memo, EM_GETLINECOUNT, 0, 0); });
+        const double middle_line = MedianMilliseconds(
+            rounds, [&] { SendMessageW(memo, EM_LINEINDEX, static_cast<WPARAM>(line_count / 2), 0); });
+        std::printf(
+            "N=%zu: %lld display lines; EM_GETLINECOUNT first %.3f ms, again %.3f ms; EM_LINEINDEX of the "
+            "middle line %.3f ms\n",
+            size, static_cast<long long>(line_count), first_count, count_again, middle_line);
         std::fflush(stdout);
     }
 

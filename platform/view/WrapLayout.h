@@ -1,6 +1,8 @@
 // Word wrap of an 8-bit text at a width, worked out only where it is asked for. A text may hold
 // lines of many megabytes, so nothing here walks the whole text: a display line is found from a
 // known start, and every start found is kept as a checkpoint from which later questions begin.
+// Display lines are also numbered from the top: the count is worked out once per text and width,
+// and numbered checkpoints along the way answer a line's number or a number's line from nearby.
 #pragma once
 
 #include <array>
@@ -54,10 +56,32 @@ public:
         return !line.Last && line.End == line.Next && offset == line.End;
     }
 
-    // Display-line starts remembered so far; tests use it to see that work stays local.
+    // Display lines are numbered from 0 at the text's top. The number of display lines, at least 1.
+    std::size_t LineCount();
+    // The number of the display line holding offset; the text's size belongs to the last line.
+    std::size_t LineNumberOf(std::size_t offset);
+    // The start of display line number; past the last line, the last line's start.
+    std::size_t StartOfLine(std::size_t number);
+
+    // Display-line starts remembered so far, numbered or not, and display lines wrapped so far:
+    // tests use them to see that work stays local.
     std::size_t CheckpointCount() const { return FStarts.size(); }
+    std::size_t NumberedCheckpointCount() const { return FNumbered.size(); }
+    std::size_t WrappedLineCount() const { return FWrapped; }
 
 private:
+    struct TNumberedStart {
+        std::size_t Start = 0;
+        std::size_t Number = 0;
+    };
+
+    // The display line from start, worked out without remembering it.
+    TDisplayLine Wrap(std::size_t start);
+    // Walks down from the nearest numbered checkpoint to the display line that is number or holds
+    // offset, whichever comes first, numbering checkpoints on the way; the text's last line stops
+    // the walk too, and the count is then known.
+    TNumberedStart NumberedLine(std::size_t number, std::size_t offset);
+    void ForgetNumbering(std::size_t keep_below);
     bool IsLineBreakAt(std::size_t at) const;
     // The display line from start whose drawn part ends at end: before a line break, at the
     // text's end, or where a cut was made.
@@ -79,6 +103,11 @@ private:
     // How far past a line's next start the wrap may have read to place it: one line's worth.
     std::size_t FLookAhead = 0;
     std::vector<std::size_t> FStarts;  // sorted; 0 is always a start and is not stored
+    // Sorted both ways, from {0, 0}: starts whose line number is known, far enough apart that
+    // there are few of them, near enough that a walk from one is short.
+    std::vector<TNumberedStart> FNumbered{TNumberedStart{}};
+    std::size_t FLineCount = 0;  // 0: not worked out since the text or the width changed
+    std::size_t FWrapped = 0;
 };
 
 }  // namespace polinom

@@ -77,7 +77,13 @@ TWin32MessageBox::TWin32MessageBox(const AnsiString& text, HWND owner) : FMessag
     const std::vector<WORD> dialog = DialogTemplate();
     FWindow = CreateDialogIndirectParamW(ProgramInstance(), reinterpret_cast<const DLGTEMPLATE*>(dialog.data()), owner,
                                          DialogProcedure, reinterpret_cast<LPARAM>(this));
-    LayOut();
+    const TScreenRect screen = WorkAreaOf(FOwner);
+    const SIZE size = LayOut(DpiOf(FWindow), screen);
+    RECT owner_rect{};
+    const TScreenRect over =
+        FOwner != nullptr && GetWindowRect(FOwner, &owner_rect) != 0 ? ScreenRectOf(owner_rect) : screen;
+    const TScreenRect placed = CentredOver(over, size.cx, size.cy, screen);
+    SetWindowPos(FWindow, nullptr, placed.Left, placed.Top, placed.Width, placed.Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 TWin32MessageBox::~TWin32MessageBox() {
@@ -91,15 +97,14 @@ TWin32MessageBox::~TWin32MessageBox() {
 
 // Only the text's beginning is measured: its first lines choose the width, and the wrap is
 // followed no further than the tallest box allowed.
-void TWin32MessageBox::LayOut() {
-    const UINT dpi = DpiOf(FWindow);
+SIZE TWin32MessageBox::LayOut(UINT dpi, const TScreenRect& screen) {
+    const HFONT previous_font = FFont;
     FFont = CreateMessageFont(dpi);
-    const TScreenRect screen = WorkAreaOf(FOwner);
     const TWin32TextView::TFontMeasures font = TWin32TextView::Measure(FFont);
     const TMessageLayout layout = LayOutMessage(FMessage, font.Advances, font.LineHeight, screen);
     const auto role = layout.Scrolls ? TWin32TextView::TRole::ScrolledMessage : TWin32TextView::TRole::Label;
     FView = std::make_unique<TWin32TextView>(FWindow, RECT{}, role, &FMessage);
-    FView->SetFont(FFont, GetSysColor(COLOR_WINDOWTEXT));
+    FView->SetFont(FFont, GetSysColor(COLOR_WINDOWTEXT), dpi);
     const SIZE text = FView->SizeForText(layout.TextWidth, layout.Lines);
     const int margin = Scaled(kMargin, dpi);
     const int bar_width = layout.Scrolls ? GetSystemMetricsForDpi(SM_CXVSCROLL, dpi) : 0;
@@ -121,15 +126,38 @@ void TWin32MessageBox::LayOut() {
                         FWindow, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), ProgramInstance(), nullptr);
     SendMessageW(FOkButton, WM_SETFONT, reinterpret_cast<WPARAM>(FFont), FALSE);
     SendMessageW(FWindow, DM_SETDEFID, IDOK, 0);
+    if (previous_font != nullptr) DeleteObject(previous_font);
 
     RECT frame{0, 0, client_width, client_height};
     AdjustWindowRectExForDpi(&frame, kBoxStyle, FALSE, kBoxExtendedStyle, dpi);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    RECT owner{};
-    const TScreenRect over = FOwner != nullptr && GetWindowRect(FOwner, &owner) != 0 ? ScreenRectOf(owner) : screen;
-    const TScreenRect placed = CentredOver(over, width, height, screen);
-    SetWindowPos(FWindow, nullptr, placed.Left, placed.Top, placed.Width, placed.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void TWin32MessageBox::DestroyChildren() {
+    FView.reset();
+    FScrolling.reset();
+    if (FScrollBar != nullptr) DestroyWindow(FScrollBar);
+    if (FOkButton != nullptr) DestroyWindow(FOkButton);
+    FScrollBar = FOkButton = nullptr;
+}
+
+// The children are made anew, as whether the text needs a scroll bar may differ at the new size;
+// the focus and the part of the text in view are kept.
+void TWin32MessageBox::FollowDpi(UINT dpi, const RECT& suggested) {
+    const HWND focus = GetFocus();
+    const bool button_focused = focus != nullptr && focus == FOkButton;
+    const bool view_focused = focus != nullptr && FView != nullptr && focus == FView->Window();
+    const std::size_t top = FView != nullptr ? FView->Model().TopOffset() : 0;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST), &monitor);
+    DestroyChildren();
+    LayOut(dpi, ScreenRectOf(monitor.rcWork));
+    if (top != 0) FView->Model().ScrollToOffset(top);
+    if (button_focused) SetFocus(FOkButton);
+    if (view_focused) SetFocus(FView->Window());
+    SetWindowPos(FWindow, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TWin32MessageBox::LinkScrollBar() {
@@ -180,7 +208,7 @@ INT_PTR CALLBACK TWin32MessageBox::DialogProcedure(HWND window, UINT message, WP
     return box != nullptr ? box->Handle(message, wparam, lparam) : FALSE;
 }
 
-INT_PTR TWin32MessageBox::Handle(UINT message, WPARAM wparam, LPARAM /*lparam*/) {
+INT_PTR TWin32MessageBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_COMMAND:
             if (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL) {
@@ -190,6 +218,9 @@ INT_PTR TWin32MessageBox::Handle(UINT message, WPARAM wparam, LPARAM /*lparam*/)
             return FALSE;
         case WM_VSCROLL:
             Scroll(wparam);
+            return TRUE;
+        case WM_DPICHANGED:
+            FollowDpi(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
             return TRUE;
         case WM_CTLCOLORDLG:
             return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));

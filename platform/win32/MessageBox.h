@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/view/MessageScrollBar.h"
+#include "platform/view/ScreenPlacement.h"
 #include "platform/win32/TextView.h"
 #include "polinom/platform/SysUtils.h"
 
@@ -31,7 +32,13 @@ public:
 private:
     static INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     INT_PTR Handle(UINT message, WPARAM wparam, LPARAM lparam);
-    void LayOut();
+    // Makes the box's children and sizes them for dpi and a screen whose work area is screen;
+    // returns the box's outer size.
+    SIZE LayOut(UINT dpi, const TScreenRect& screen);
+    void DestroyChildren();
+    // Moved to a screen of another density: the box is laid out anew there, in the rectangle the
+    // system suggests.
+    void FollowDpi(UINT dpi, const RECT& suggested);
     void LinkScrollBar();
     void Scroll(WPARAM request);
     // Ctrl+C that no selection in the text took copies the whole message.

@@ -11,6 +11,7 @@
 namespace polinom {
 namespace {
 
+// Between the frame and the text, at 96 dots per inch.
 constexpr int kPaddingX = 2;
 constexpr int kPaddingY = 1;
 constexpr UINT_PTR kAutoScrollTimer = 1;
@@ -47,6 +48,7 @@ TWin32TextView::TWin32TextView(HWND parent, const RECT& rect, TRole role, const 
     FModel.SetText(text);
     FWindow = CreateWindowExW(extended, kClassName, L"", style, rect.left, rect.top, rect.right - rect.left,
                               rect.bottom - rect.top, parent, nullptr, ProgramInstance(), this);
+    FDpi = DpiOf(FWindow);
 }
 
 TWin32TextView::~TWin32TextView() {
@@ -73,11 +75,18 @@ void TWin32TextView::TextChanged(std::size_t unchanged_prefix) {
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, FWindow, OBJID_CLIENT, CHILDID_SELF);
 }
 
-void TWin32TextView::SetFont(HFONT font, COLORREF text_color) {
+void TWin32TextView::SetFont(HFONT font, COLORREF text_color) { SetFont(font, text_color, DpiOf(FWindow)); }
+
+void TWin32TextView::SetFont(HFONT font, COLORREF text_color, UINT dpi) {
     FFont = font;
     FTextColor = text_color;
+    FDpi = dpi;
     FMeasures = Measure(font);
     FMetricsKnown = false;
+    if (FHasCaret) {
+        DestroyCaret();
+        CreateSystemCaret();
+    }
     InvalidateRect(FWindow, nullptr, TRUE);
 }
 
@@ -102,14 +111,14 @@ TWin32TextView::TFontMeasures TWin32TextView::Measure(HFONT font) {
 RECT TWin32TextView::TextArea() const {
     RECT area{};
     GetClientRect(FWindow, &area);
-    if (FRole != TRole::Label) InflateRect(&area, -kPaddingX, -kPaddingY);
+    if (FRole != TRole::Label) InflateRect(&area, -Scaled(kPaddingX, FDpi), -Scaled(kPaddingY, FDpi));
     return area;
 }
 
 SIZE TWin32TextView::SizeForText(int text_width, int lines) const {
-    const int frame = FRole == TRole::Label ? 0 : 2 * GetSystemMetrics(SM_CXEDGE);
-    const int padding_x = FRole == TRole::Label ? 0 : 2 * kPaddingX;
-    const int padding_y = FRole == TRole::Label ? 0 : 2 * kPaddingY;
+    const int frame = FRole == TRole::Label ? 0 : 2 * GetSystemMetricsForDpi(SM_CXEDGE, FDpi);
+    const int padding_x = FRole == TRole::Label ? 0 : 2 * Scaled(kPaddingX, FDpi);
+    const int padding_y = FRole == TRole::Label ? 0 : 2 * Scaled(kPaddingY, FDpi);
     return {text_width + padding_x + frame, lines * FMeasures.LineHeight + padding_y + frame};
 }
 
@@ -127,7 +136,17 @@ void TWin32TextView::RefreshMetrics() {
 void TWin32TextView::ViewChanged() {
     InvalidateRect(FWindow, nullptr, FALSE);
     PlaceCaret();
+    NotifySelectionChange();
     if (FScrollListener) FScrollListener();
+}
+
+// A screen reader reads the characters the caret passes and what a selection takes in; a scroll
+// alone changes neither. The caret's own move is told by the system caret.
+void TWin32TextView::NotifySelectionChange() {
+    const std::array<std::size_t, 3> now{FModel.SelectionStart(), FModel.SelectionEnd(), FModel.Caret()};
+    if (now == FNotifiedSelection) return;
+    FNotifiedSelection = now;
+    NotifyWinEvent(EVENT_OBJECT_TEXTSELECTIONCHANGED, FWindow, OBJID_CLIENT, CHILDID_SELF);
 }
 
 RECT TWin32TextView::CaretRect() {
@@ -136,7 +155,7 @@ RECT TWin32TextView::CaretRect() {
     for (const TDisplayLine& line : FModel.VisibleLines()) {
         if (FModel.CaretIsOn(line)) {
             const int x = area.left + static_cast<int>(FModel.XOf(line, FModel.Caret()));
-            return {x, y, x + 1, y + FMeasures.LineHeight};
+            return {x, y, x + CaretWidth(), y + FMeasures.LineHeight};
         }
         y += FMeasures.LineHeight;
     }
@@ -144,6 +163,20 @@ RECT TWin32TextView::CaretRect() {
 }
 
 // The system caret: it blinks at the user's rate, and magnifiers and screen readers follow it.
+void TWin32TextView::CreateSystemCaret() {
+    CreateCaret(FWindow, nullptr, CaretWidth(), FMeasures.LineHeight);
+    FHasCaret = true;
+    PlaceCaret();
+    ShowCaret(FWindow);
+}
+
+// A user who widened the caret for legibility keeps it as wide on a denser screen.
+int TWin32TextView::CaretWidth() const {
+    DWORD width = 1;
+    if (SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &width, 0) == 0) width = 1;
+    return std::max(1, Scaled(static_cast<int>(width), FDpi));
+}
+
 void TWin32TextView::PlaceCaret() {
     if (!FHasCaret) return;
     const RECT caret = CaretRect();
@@ -290,6 +323,7 @@ LRESULT TWin32TextView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     const HWND window = FWindow;
     LRESULT result = 0;
     if (HandleEditMessage(message, wparam, lparam, result)) return result;
+    if (HandleLineMessage(message, wparam, lparam, result)) return result;
     switch (message) {
         case WM_PAINT:
             Paint();
@@ -304,10 +338,7 @@ LRESULT TWin32TextView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             // Arrows move the caret; Tab, Enter and Escape stay the dialog's.
             return DLGC_WANTARROWS;
         case WM_SETFOCUS:
-            CreateCaret(FWindow, nullptr, 1, FMeasures.LineHeight);
-            FHasCaret = true;
-            PlaceCaret();
-            ShowCaret(FWindow);
+            CreateSystemCaret();
             InvalidateRect(FWindow, nullptr, FALSE);
             return 0;
         case WM_KILLFOCUS:

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,8 +59,10 @@ public:
     };
     static TFontMeasures Measure(HFONT font);
 
-    // The font the text is drawn in (not owned) and the colour of the text.
+    // The font the text is drawn in (not owned) and the colour of the text. The font is made for
+    // the window's dots per inch, or for dpi: the padding and the caret are scaled alike.
     void SetFont(HFONT font, COLORREF text_color);
+    void SetFont(HFONT font, COLORREF text_color, UINT dpi);
     int LineHeight() const { return FMeasures.LineHeight; }
     const TWrapLayout::TAdvances& Advances() const { return FMeasures.Advances; }
     // The text area inside the window's client area.
@@ -78,6 +81,8 @@ private:
     LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
     // The edit control's messages about the text and the selection; false for any other.
     bool HandleEditMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
+    // The edit control's messages about lines; false for any other.
+    bool HandleLineMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
 
     // TTextViewHost.
     void RefreshMetrics() override;
@@ -91,6 +96,11 @@ private:
     // The caret's rectangle in the client area; empty when its line is out of view.
     RECT CaretRect();
     void PlaceCaret();
+    void CreateSystemCaret();
+    // The system's caret width, scaled to the view's dots per inch.
+    int CaretWidth() const;
+    // Tells assistive tools when the caret or the selection moved, as an edit control does.
+    void NotifySelectionChange();
     void FollowDrag(POINT point);
     void AutoScrollStep();
     // TAutoScrollTimer.
@@ -107,6 +117,9 @@ private:
     TFontMeasures FMeasures;
     bool FMetricsKnown = false;
     bool FHasCaret = false;
+    UINT FDpi = 96;
+    // Selection start, end and caret as assistive tools were last told of them.
+    std::array<std::size_t, 3> FNotifiedSelection{};
     TWheelScroll FWheel;
     TDragAutoScroll FAutoScroll{*this};
     POINT FDragPoint{};

@@ -58,14 +58,6 @@ bool TWin32TextView::HandleEditMessage(UINT message, WPARAM wparam, LPARAM lpara
             }
             return true;
         }
-        case EM_GETLINECOUNT: {
-            // Every display line: the wrap is followed to the text's end.
-            TWrapLayout& wrap = FModel.Layout();
-            LRESULT lines = 1;
-            for (TDisplayLine line = wrap.LineAt(0); !line.Last; line = wrap.LineAt(line.Next)) ++lines;
-            result = lines;
-            return true;
-        }
         case EM_POSFROMCHAR: {
             const std::size_t offset = std::min(static_cast<std::size_t>(wparam), text.size());
             const RECT area = TextArea();

@@ -1,7 +1,9 @@
-// The wrap at a width, worked out piecemeal: exact cuts on small texts, and the same answers
-// whatever order the questions come in and whatever part of the text changes.
+// The wrap at a width, worked out piecemeal: exact cuts on small texts, the same answers and line
+// numbers whatever order the questions come in and whatever part of the text changes, and no
+// more of a huge text wrapped than a question needs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -129,6 +131,93 @@ TEST(WrapLayoutTest, ForgetsWhatAChangedTailDecidedAndNothingElse) {
         }
         ExpectSameWrap(layout, text, width, random);
     }
+}
+
+// Line numbers asked in random order, the count among them, against a walk from the top.
+void ExpectSameNumbering(TWrapLayout& layout, const std::string& text, float width, std::mt19937& random) {
+    const std::vector<std::size_t> starts = StartsFromTheTop(text, width);
+    const int count_asked_at = static_cast<int>(random() % 100);
+    for (int question = 0; question < 100; ++question) {
+        if (question == count_asked_at) {
+            ASSERT_EQ(layout.LineCount(), starts.size());
+        }
+        const std::size_t offset = random() % (text.size() + 1);
+        const auto holding = std::upper_bound(starts.begin(), starts.end(), offset) - 1;
+        const auto number = static_cast<std::size_t>(holding - starts.begin());
+        ASSERT_EQ(layout.LineNumberOf(offset), number) << "offset " << offset;
+        const std::size_t other = random() % starts.size();
+        ASSERT_EQ(layout.StartOfLine(other), starts[other]) << "line " << other;
+    }
+    EXPECT_EQ(layout.LineCount(), starts.size());
+}
+
+TEST(WrapLayoutTest, NumbersDisplayLinesAsAWalkFromTheTop) {
+    std::mt19937 random(3);
+    struct TNumberingCase {
+        const char* Name;
+        std::string Text;
+        float Width;
+    };
+    const TNumberingCase cases[] = {
+        {"an empty text is one line", "", 10},
+        {"a text ending in a line break", "ab\r\n", 10},
+        {"many empty lines", std::string(20'000, '\n'), 10},
+        {"one long line cut between characters", std::string(60'000, '7'), 7},
+        {"terms and blanks, narrow", RandomText(random, 8000), 5},
+        {"terms and blanks, wide", RandomText(random, 8000), 40},
+    };
+    for (const TNumberingCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        TWrapLayout layout;
+        layout.SetText(&row.Text);
+        layout.SetMetrics(Mixed(), row.Width);
+        ExpectSameNumbering(layout, row.Text, row.Width, random);
+    }
+}
+
+TEST(WrapLayoutTest, KeepsTheNumbersAboveAChangeAndRenumbersBelowIt) {
+    std::mt19937 random(4);
+    for (int round = 0; round < 20; ++round) {
+        std::string text = RandomText(random, 5000);
+        const float width = 5.0F + static_cast<float>(random() % 40);
+        TWrapLayout layout;
+        layout.SetText(&text);
+        layout.SetMetrics(Mixed(), width);
+        ExpectSameNumbering(layout, text, width, random);
+
+        const std::size_t unchanged = random() % (text.size() + 1);
+        text.resize(unchanged);
+        text += RandomText(random, random() % 2000);
+        layout.TextChanged(unchanged);
+        ExpectSameNumbering(layout, text, width, random);
+    }
+}
+
+TEST(WrapLayoutTest, CountsAHugeLinesLinesOnceAndNumbersThemFromNearby) {
+    std::string text(1'000'000, '7');
+    TWrapLayout layout;
+    layout.SetText(&text);
+    layout.SetMetrics(Uniform(), 50);
+    ASSERT_EQ(layout.LineCount(), 20'000U);
+    EXPECT_LT(layout.NumberedCheckpointCount(), 20'000U / 32);
+    std::size_t wrapped = layout.WrappedLineCount();
+    EXPECT_EQ(layout.LineCount(), 20'000U);
+    EXPECT_EQ(layout.WrappedLineCount(), wrapped) << "the count is worked out again";
+
+    // Each question is answered from the numbered checkpoint before it: a few lines, out of 20000.
+    for (const std::size_t number : {12'345U, 19'999U, 7U}) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(layout.StartOfLine(number), number * 50);
+        EXPECT_EQ(layout.LineNumberOf(number * 50 + 49), number);
+        EXPECT_LE(layout.WrappedLineCount() - wrapped, 200U);
+        wrapped = layout.WrappedLineCount();
+    }
+
+    // A line added at the end is counted from near the change.
+    text += "\r\nabc";
+    layout.TextChanged(1'000'000);
+    EXPECT_EQ(layout.LineCount(), 20'001U);
+    EXPECT_LE(layout.WrappedLineCount() - wrapped, 200U);
 }
 
 TEST(WrapLayoutTest, WrapsAHugeLineOnlyAsFarAsItIsAsked) {

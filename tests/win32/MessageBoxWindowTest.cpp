@@ -1,0 +1,75 @@
+// The message box in-process: moved to a screen of another density, it lays itself out anew there.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "platform/win32/MessageBox.h"
+
+namespace polinom {
+namespace {
+
+LONG Width(const RECT& rect) { return rect.right - rect.left; }
+LONG Height(const RECT& rect) { return rect.bottom - rect.top; }
+
+RECT WindowRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+LONG FontHeightOf(HWND window) {
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+    LOGFONTW description{};
+    EXPECT_NE(GetObjectW(font, sizeof description, &description), 0) << "no font";
+    return description.lfHeight;
+}
+
+struct TBoxParts {
+    RECT Box{};
+    RECT Button{};
+    RECT Text{};
+    LONG FontHeight = 0;
+};
+
+TBoxParts PartsOf(const TWin32MessageBox& box) {
+    const HWND button = GetDlgItem(box.Window(), IDOK);
+    const HWND text = FindWindowExW(box.Window(), nullptr, TWin32TextView::kClassName, nullptr);
+    EXPECT_NE(button, nullptr);
+    EXPECT_NE(text, nullptr);
+    return {WindowRect(box.Window()), WindowRect(button), WindowRect(text), FontHeightOf(button)};
+}
+
+TEST(MessageBoxWindowTest, FollowsTheDotsPerInchOfItsNewScreen) {
+    // A short message and one that needs a scroll bar.
+    std::string long_message;
+    for (int line = 0; line < 400; ++line) long_message += "1+2*(x^" + std::to_string(line) + ")\r\n";
+    for (const std::string& message : {std::string("Polinom: 1+2*(x^1)"), long_message}) {
+        SCOPED_TRACE(message.size());
+        TWin32MessageBox box(message, nullptr);
+        const TBoxParts before = PartsOf(box);
+        const RECT suggested{before.Box.left + 10, before.Box.top + 20, before.Box.left + 10 + 2 * Width(before.Box),
+                             before.Box.top + 20 + 2 * Height(before.Box)};
+        SendMessageW(box.Window(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+        const TBoxParts after = PartsOf(box);
+
+        EXPECT_TRUE(EqualRect(&after.Box, &suggested) != 0)
+            << after.Box.left << "," << after.Box.top << " " << Width(after.Box) << "x" << Height(after.Box);
+        EXPECT_EQ(after.FontHeight, 2 * before.FontHeight);
+        EXPECT_EQ(Width(after.Button), 2 * Width(before.Button));
+        EXPECT_EQ(Height(after.Button), 2 * Height(before.Button));
+        // The text is measured anew in the larger font: twice as large, give or take the rounding
+        // of the font's glyphs.
+        const double text_height_ratio = static_cast<double>(Height(after.Text)) / Height(before.Text);
+        EXPECT_NEAR(text_height_ratio, 2.0, 0.25) << Height(before.Text) << " -> " << Height(after.Text);
+        // The button stays inside the box.
+        RECT client{};
+        GetClientRect(box.Window(), &client);
+        POINT corner{after.Button.right, after.Button.bottom};
+        ScreenToClient(box.Window(), &corner);
+        EXPECT_LE(corner.y, client.bottom);
+    }
+}
+
+}  // namespace
+}  // namespace polinom
