@@ -42,7 +42,7 @@ TMessageBox::TMessageBox(const AnsiString& text, QWidget* parent)
     // A modal box is a dialog to the window manager: a title and a close button, no minimise or
     // maximise (on X11 the box's type, its modal state and its Motif hints say so).
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromLatin1(kMessageBoxTitle));
+    setWindowTitle(QString::fromLatin1(kMessageBoxTitle.data(), static_cast<qsizetype>(kMessageBoxTitle.size())));
     setModal(true);
     FView->setObjectName(QStringLiteral("MessageText"));
     FView->setBackgroundRole(QPalette::Window);

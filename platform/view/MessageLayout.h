@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/view/ScreenPlacement.h"
 #include "platform/view/WrapLayout.h"
@@ -12,7 +13,7 @@
 namespace polinom {
 
 // Every message box's title, whichever window system shows it.
-inline constexpr char kMessageBoxTitle[] = "Polinom";
+inline constexpr std::string_view kMessageBoxTitle = "Polinom";
 
 struct TMessageLayout {
     int TextWidth = 0;

@@ -33,7 +33,7 @@ std::vector<WORD> DialogTemplate() {
     std::memcpy(words.data(), &header, sizeof header);
     words.push_back(0);  // no menu
     words.push_back(0);  // the dialog class
-    for (const char c : std::string_view(kMessageBoxTitle)) words.push_back(static_cast<WORD>(c));
+    for (const char c : kMessageBoxTitle) words.push_back(static_cast<WORD>(c));
     words.push_back(0);
     return words;
 }
