@@ -59,9 +59,14 @@ TEST(MessageBoxWindowTest, FollowsTheDotsPerInchOfItsNewScreen) {
         EXPECT_EQ(Width(after.Button), 2 * Width(before.Button));
         EXPECT_EQ(Height(after.Button), 2 * Height(before.Button));
         // The text is measured anew in the larger font: twice as large, give or take the rounding
-        // of the font's glyphs.
+        // of the font's glyphs. A scrolled text is as tall as a share of the work area allows, which
+        // depends on the screen Wine's desktop was given: it only grows.
         const double text_height_ratio = static_cast<double>(Height(after.Text)) / Height(before.Text);
-        EXPECT_NEAR(text_height_ratio, 2.0, 0.25) << Height(before.Text) << " -> " << Height(after.Text);
+        if (message.size() < 100) {
+            EXPECT_NEAR(text_height_ratio, 2.0, 0.25) << Height(before.Text) << " -> " << Height(after.Text);
+        } else {
+            EXPECT_GT(text_height_ratio, 1.25) << Height(before.Text) << " -> " << Height(after.Text);
+        }
         // The button stays inside the box.
         RECT client{};
         GetClientRect(box.Window(), &client);
