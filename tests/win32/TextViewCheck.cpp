@@ -5,8 +5,8 @@
 //
 //   text_view_check state TITLE    the selection, the caret, where the selection's ends and the
 //                                  first character in view are, the memo's client area on the
-//                                  screen, whether a menu is open, the line numbering, and the
-//                                  accessible value's length
+//                                  screen, whether a menu is open, the text's length and the line
+//                                  numbering
 //   text_view_check value TITLE    the accessible value, its line ends written out
 //   text_view_check measure TITLE  the form's outer size, the memo's bounds in it, the height of a
 //                                  line and the width of the text's first ten characters
@@ -74,17 +74,6 @@ void PrintThreadCaret(HWND memo) {
     printf("caret: %ld,%ld height %ld\n", info.rcCaret.left, info.rcCaret.top, info.rcCaret.bottom - info.rcCaret.top);
 }
 
-// What a screen reader reads of the text: the value's length.
-void PrintAccessibleValueLength(HWND memo) {
-    IAccessible* accessible = check::AccessibleOf(memo, OBJID_CLIENT);
-    if (accessible == nullptr) return;
-    BSTR value = nullptr;
-    if (Succeeded(accessible->get_accValue(check::Self(), &value), "memo", "get_accValue"))
-        printf("accessible value length: %u\n", value != nullptr ? SysStringLen(value) : 0U);
-    SysFreeString(value);
-    accessible->Release();
-}
-
 int PrintState(HWND memo) {
     DWORD start = 0;
     DWORD end = 0;
@@ -98,8 +87,8 @@ int PrintState(HWND memo) {
     printf("client origin: %ld,%ld\n", origin.x, origin.y);
     // The first character in view is the one at the text area's top left corner.
     printf("top: %zu\n", OffsetAt(memo, 0, 0));
+    printf("text length: %ld\n", static_cast<long>(SendMessageW(memo, WM_GETTEXTLENGTH, 0, 0)));
     PrintLineNumbering(memo);
-    PrintAccessibleValueLength(memo);
     return 0;
 }
 

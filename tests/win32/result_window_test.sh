@@ -41,7 +41,7 @@ start_window_manager "$work" || fail "openbox did not start in three attempts"
 
 # The second line is long enough to wrap the text far past the box's visible lines.
 first='1,2,3'
-second=$(seq -s , -30 30)
+second=$(seq -s , -60 60)
 "$wine" "$host" "$first" "$second" >"$work/host.log" 2>&1 &
 host_pid=$!
 
@@ -61,9 +61,11 @@ x_test_details() { echo "last state read:"$'\n'"$state"; }
 # The text, read through MSAA, is the sum the component wrote.
 value=$(view value Form1) || fail "the memo's accessible value could not be read"
 text=${value//'\r\n'/$'\r\n'}
-[[ $text == "Полином 1: 1+2*(x^1)+3*(x^2)"$'\r\n\r\n'"Полином 2: -30-29*(x^1)-28*(x^2)"* ]] ||
+read_state
+[[ ${#text} == "$(field 'text length')" ]] || fail "the accessible value is not the memo's whole text: $value"
+[[ $text == "Полином 1: 1+2*(x^1)+3*(x^2)"$'\r\n\r\n'"Полином 2: -60-59*(x^1)-58*(x^2)"* ]] ||
     fail "the memo does not show the two polynomials: $value"
-[[ $text == *$'\r\n\r\n'"Результат:  -29-27*(x^1)-25*(x^2)-27*(x^3)"*"+30*(x^60)"$'\r\n\r\n' ]] ||
+[[ $text == *$'\r\n\r\n'"Результат:  -59-57*(x^1)-55*(x^2)-57*(x^3)"*"+60*(x^120)"$'\r\n\r\n' ]] ||
     fail "the memo does not show the sum: $value"
 length=${#text}
 first_line=${text%%$'\r'*}
@@ -92,8 +94,6 @@ check_line_numbering() {
     ((lines > visible)) || fail "$lines lines counted, not more than the $visible in view"
 }
 check_line_numbering
-read_state
-[[ $(field 'accessible value length') == "$length" ]] || fail "the accessible value is not the whole text"
 
 # The caret stands where the selection ends, which is where the keys moved it.
 caret_follows() { [[ $(field caret) == "$(field 'end at') height "* ]]; }
@@ -103,7 +103,7 @@ keys_select() {
     local start=$1 end=$2
     shift 2
     xdotool key --delay 50 "$@"
-    wait_until 10 selection_is "$start" "$end" || fail "$* did not select $start..$end"
+    wait_until 10 selection_is "$start" "$end" || fail "$* did not select $start..$end with the caret at its end"
 }
 
 keys_select 0 0 Home
@@ -164,20 +164,22 @@ wait_until 10 scrolled || fail "the wheel turned down did not scroll the text"
 xdotool click 4
 wait_until 10 top_is 0 || fail "the wheel turned up did not scroll back"
 
-# A drag from the text's beginning held below the memo's bottom edge selects and scrolls on, while
-# the pointer still moves.
+# A drag from the text's beginning held just below the memo's bottom edge selects and scrolls on by
+# itself, a line at a time, and goes on after the pointer moves there. (Moving past the edge also
+# scrolls, a line a move: the counts are taken once the pointer stands still.)
 at=$(point 0) || fail "the text's beginning is not in view"
 read -r x y <<<"$at"
 origin=$(field 'client origin')
-below=$((${origin#*,} + $(scaled 105) + $(scaled 20)))
+below=$((${origin#*,} + $(scaled 105) + 2))
 xdotool mousemove "$((x + 1))" "$((y + line_height / 2))" mousedown 1 mousemove "$((x + 40))" "$below"
-wiggle=1
-drag_scrolled() {
-    wiggle=$((-wiggle))
-    xdotool mousemove_relative -- 0 "$wiggle"
-    read_state && (($(field top) > 0))
-}
-wait_until 15 drag_scrolled || fail "a drag held below the memo did not scroll the text"
+scrolled_past() { read_state && (($(field top) > $1)); }
+sleep 0.3
+read_state
+wait_until 10 scrolled_past "$(field top)" || fail "a drag held still below the memo did not scroll the text"
+xdotool mousemove_relative -- 0 1
+sleep 0.3
+read_state
+wait_until 10 scrolled_past "$(field top)" || fail "a drag stopped scrolling after the pointer moved below the memo"
 xdotool mouseup 1
 dragged_down() {
     local start end
