@@ -32,11 +32,9 @@ scaled() { echo $(($1 * dpi / 96)); }
 # near EXPECTED MEASURED: within a sixteenth, as a font hinted at another size measures.
 near() { (($2 - $1 <= $1 / 16 && $1 - $2 <= $1 / 16)); }
 
-start_x_server "$work" "$(scaled 1280)x$(scaled 1024)" || fail "$x_server_error"
-# Set once the display exists: a Wine program started before it leaves Wine's desktop a screen of
-# 1024x768, too small for the form at a higher DPI.
 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >"$work/reg.log" 2>&1 ||
     fail "LogPixels could not be set to $dpi in the Wine prefix"
+start_x_server "$work" "$(scaled 1280)x$(scaled 1024)" || fail "$x_server_error"
 start_window_manager "$work" || fail "openbox did not start in three attempts"
 
 # The second line is long enough to wrap the text far past the box's visible lines.
