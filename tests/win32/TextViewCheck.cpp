@@ -5,8 +5,8 @@
 //
 //   text_view_check state TITLE    the selection, the caret, where the selection's ends and the
 //                                  first character in view are, the memo's client area on the
-//                                  screen, whether a menu is open, the text's length and the line
-//                                  numbering
+//                                  screen (left,top widthxheight), whether a menu is open, the text's length and the
+//                                  line numbering
 //   text_view_check value TITLE    the accessible value, its line ends written out
 //   text_view_check measure TITLE  the form's outer size, the memo's bounds in it, the height of a
 //                                  line and the width of the text's first ten characters
@@ -84,7 +84,9 @@ int PrintState(HWND memo) {
     PrintThreadCaret(memo);
     POINT origin{0, 0};
     if (!Succeeded(ClientToScreen(memo, &origin) != FALSE, "memo", "ClientToScreen")) return 3;
-    printf("client origin: %ld,%ld\n", origin.x, origin.y);
+    RECT client{};
+    if (!Succeeded(GetClientRect(memo, &client) != FALSE, "memo", "GetClientRect")) return 3;
+    printf("client area: %ld,%ld %ldx%ld\n", origin.x, origin.y, client.right, client.bottom);
     // The first character in view is the one at the text area's top left corner.
     printf("top: %zu\n", OffsetAt(memo, 0, 0));
     printf("text length: %ld\n", static_cast<long>(SendMessageW(memo, WM_GETTEXTLENGTH, 0, 0)));

@@ -39,7 +39,7 @@ start_window_manager "$work" || fail "openbox did not start in three attempts"
 
 # The second line is long enough to wrap the text far past the box's visible lines.
 first='1,2,3'
-second=$(seq -s , -60 60)
+second=$(seq -s , -100 100)
 "$wine" "$host" "$first" "$second" >"$work/host.log" 2>&1 &
 host_pid=$!
 
@@ -61,9 +61,9 @@ value=$(view value Form1) || fail "the memo's accessible value could not be read
 text=${value//'\r\n'/$'\r\n'}
 read_state
 [[ ${#text} == "$(field 'text length')" ]] || fail "the accessible value is not the memo's whole text: $value"
-[[ $text == "Полином 1: 1+2*(x^1)+3*(x^2)"$'\r\n\r\n'"Полином 2: -60-59*(x^1)-58*(x^2)"* ]] ||
+[[ $text == "Полином 1: 1+2*(x^1)+3*(x^2)"$'\r\n\r\n'"Полином 2: -100-99*(x^1)-98*(x^2)"* ]] ||
     fail "the memo does not show the two polynomials: $value"
-[[ $text == *$'\r\n\r\n'"Результат:  -59-57*(x^1)-55*(x^2)-57*(x^3)"*"+60*(x^120)"$'\r\n\r\n' ]] ||
+[[ $text == *$'\r\n\r\n'"Результат:  -99-97*(x^1)-95*(x^2)-97*(x^3)"*"+100*(x^200)"$'\r\n\r\n' ]] ||
     fail "the memo does not show the sum: $value"
 length=${#text}
 first_line=${text%%$'\r'*}
@@ -162,13 +162,14 @@ wait_until 10 scrolled || fail "the wheel turned down did not scroll the text"
 xdotool click 4
 wait_until 10 top_is 0 || fail "the wheel turned up did not scroll back"
 
-# A drag from the text's beginning held just below the memo's bottom edge selects and scrolls on by
+# A drag from the text's beginning held just below the text's bottom edge selects and scrolls on by
 # itself, a line at a time, and goes on after the pointer moves there. (Moving past the edge also
 # scrolls, a line a move: the counts are taken once the pointer stands still.)
 at=$(point 0) || fail "the text's beginning is not in view"
 read -r x y <<<"$at"
-origin=$(field 'client origin')
-below=$((${origin#*,} + $(scaled 105) + 2))
+# The client area's bottom row: below the text, as close as the wait between lines is longest.
+read -r client_top client_height <<<"$(field 'client area' | sed 's/^[0-9]*,\([0-9]*\) [0-9]*x\([0-9]*\)$/\1 \2/')"
+below=$((client_top + client_height - 1))
 xdotool mousemove "$((x + 1))" "$((y + line_height / 2))" mousedown 1 mousemove "$((x + 40))" "$below"
 scrolled_past() { read_state && (($(field top) > $1)); }
 sleep 0.3
