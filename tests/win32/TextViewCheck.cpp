@@ -5,8 +5,8 @@
 //
 //   text_view_check state TITLE    the selection, the caret, where the selection's ends and the
 //                                  first character in view are, the memo's client area on the
-//                                  screen (left,top widthxheight), whether a menu is open, the text's length and the
-//                                  line numbering
+//                                  screen (left,top widthxheight), whether a menu is open, the
+//                                  text's length and the line numbering
 //   text_view_check value TITLE    the accessible value, its line ends written out
 //   text_view_check measure TITLE  the form's outer size, the memo's bounds in it, the height of a
 //                                  line and the width of the text's first ten characters
@@ -51,7 +51,8 @@ std::size_t OffsetAt(HWND memo, int x, int y) {
     return LOWORD(SendMessageW(memo, EM_CHARFROMPOS, 0, MAKELPARAM(x, y)));
 }
 
-// The line numbering the edit control's messages give. Every check of line numbers is made here.
+// The line numbering the edit control's messages give: every message about line numbers is asked
+// here.
 void PrintLineNumbering(HWND memo) {
     printf("lines: %ld\n", static_cast<long>(SendMessageW(memo, EM_GETLINECOUNT, 0, 0)));
 }
