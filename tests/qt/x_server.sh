@@ -13,13 +13,14 @@ wait_until() {
 
 x_server_answers() { xdpyinfo >/dev/null 2>&1; }
 
-# start_x_server WORK_DIR: starts Xvfb on a display number it picks itself (reported on
-# descriptor 3; on a busy machine a while before the server answers), waits until it answers,
+# start_x_server WORK_DIR [SCREEN_SIZE]: starts Xvfb, its screen 1280x1024 unless SCREEN_SIZE
+# (WIDTHxHEIGHT) says otherwise, on a display number it picks itself (reported on descriptor 3; on
+# a busy machine a while before the server answers), waits until it answers,
 # and exports DISPLAY and a private XDG_RUNTIME_DIR under WORK_DIR. Sets xvfb_pid; on failure
 # returns 1 with the reason in x_server_error.
 start_x_server() {
     local work=$1
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${2:-1280x1024}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     wait_until 10 test -s "$work/display" || { x_server_error="Xvfb did not start"; return 1; }
     export DISPLAY=":$(head -n 1 "$work/display")"

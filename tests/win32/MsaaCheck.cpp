@@ -20,61 +20,21 @@
 
 #include <string>
 
+#include "CheckSupport.h"
+
 namespace {
 
-// Named here: the import library's IID_IAccessible does not link to the interface's identifier.
-const IID kAccessibleInterface = __uuidof(IAccessible);
-
-std::string Utf8(const wchar_t* text, int size = -1) {
-    if (text == nullptr) return {};
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text, size, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, size, utf8.data(), length, nullptr, nullptr);
-    if (size == -1 && !utf8.empty()) utf8.pop_back();
-    return utf8;
-}
-
-std::string Escaped(const std::string& text) {
-    std::string escaped;
-    for (const char c : text) {
-        if (c == '\r')
-            escaped += "\\r";
-        else if (c == '\n')
-            escaped += "\\n";
-        else
-            escaped += c;
-    }
-    return escaped;
-}
+using check::AccessibleOf;
+using check::Escaped;
+using check::Self;
+using check::Succeeded;
+using check::Text;
+using check::Utf8;
 
 std::string RoleName(DWORD role) {
     wchar_t name[128] = {};
     GetRoleTextW(role, name, 128);
     return Utf8(name);
-}
-
-VARIANT Self() {
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    return self;
-}
-
-std::string Text(BSTR text) {
-    std::string utf8 = Utf8(text, text != nullptr ? static_cast<int>(SysStringLen(text)) : 0);
-    SysFreeString(text);
-    return utf8;
-}
-
-// Set by the first call that failed: what was asked, and the answer.
-bool gFailed = false;
-
-bool Succeeded(HRESULT result, const char* what, const char* call) {
-    if (SUCCEEDED(result)) return true;
-    fprintf(stderr, "%s: %s failed: error %08lx\n", what, call, static_cast<unsigned long>(result));
-    gFailed = true;
-    return false;
 }
 
 // A name, or "(none)" when the object says it has none (S_FALSE, or no string).
@@ -109,13 +69,6 @@ void Describe(IAccessible* accessible, const std::string& what) {
     BSTR value = nullptr;
     if (!Succeeded(accessible->get_accValue(self, &value), what.c_str(), "get_accValue")) return;
     printf("%s value: '%s'\n", what.c_str(), Escaped(Text(value)).c_str());
-}
-
-IAccessible* AccessibleOf(HWND window, LONG object) {
-    IAccessible* accessible = nullptr;
-    const HRESULT result = AccessibleObjectFromWindow(window, static_cast<DWORD>(object), kAccessibleInterface,
-                                                      reinterpret_cast<void**>(&accessible));
-    return Succeeded(result, "window", "AccessibleObjectFromWindow") ? accessible : nullptr;
 }
 
 int CheckForm() {
@@ -186,30 +139,9 @@ int CheckBox() {
     return 0;
 }
 
-BOOL CALLBACK FindMemo(HWND window, LPARAM found) {
-    wchar_t class_name[64] = {};
-    GetClassNameW(window, class_name, 64);
-    if (std::wstring(class_name) != L"TMemo") return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-}
-
 int CheckHostedMemo(const std::string& title) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, title.c_str(), -1, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, title.c_str(), -1, wide.data(), size);
-    HWND host = FindWindowW(nullptr, wide.c_str());
-    if (host == nullptr) {
-        printf("no window %s\n", title.c_str());
-        return 1;
-    }
-    // Every descendant, in the order of the tree: the memo sits in a form inside the host.
-    HWND memo = nullptr;
-    EnumChildWindows(host, FindMemo, reinterpret_cast<LPARAM>(&memo));
-    if (memo == nullptr) {
-        printf("%s holds no memo\n", title.c_str());
-        return 1;
-    }
+    HWND memo = check::FindMemoIn(title);
+    if (memo == nullptr) return 1;
     IAccessible* accessible = AccessibleOf(memo, OBJID_CLIENT);
     if (accessible == nullptr) {
         printf("memo has no accessible object\n");
@@ -229,7 +161,7 @@ int main(int argc, char* argv[]) {
                  : what == "box"              ? CheckBox()
                  : what == "memo" && argc > 2 ? CheckHostedMemo(argv[2])
                                               : 2;
-    if (status == 0 && gFailed) status = 3;
+    if (status == 0 && check::gFailed) status = 3;
     fflush(stdout);
     CoUninitialize();
     return status;

@@ -1,0 +1,190 @@
+// What another program reads of a text view (window class TMemo) in the running program, as such
+// programs read an edit control: through the edit control's messages, the thread's caret, Microsoft
+// Active Accessibility and the clipboard. Run beside the program, it prints what it found, one
+// "name: value" a line.
+//
+//   text_view_check state TITLE    the selection, the caret, where the selection's ends and the
+//                                  first character in view are, the memo's client area on the
+//                                  screen (left,top widthxheight), whether a menu is open, the
+//                                  text's length and the line numbering
+//   text_view_check value TITLE    the accessible value, its line ends written out
+//   text_view_check measure TITLE  the form's outer size, the memo's bounds in it, the height of a
+//                                  line and the width of the text's first ten characters
+//   text_view_check point TITLE OFFSET
+//                                  where the character at OFFSET is drawn, on the screen
+//   text_view_check clipboard      the clipboard's Unicode text, its line ends written out
+//   text_view_check clear-clipboard
+//
+// TITLE is the top-level window the memo is found in. Exit status 0 when the window was found and
+// every call succeeded, 1 when it was not found, 2 on a wrong command line, 3 when a call failed
+// (it is named on standard error).
+#include <oleacc.h>
+#include <stdio.h>
+#include <windows.h>
+
+#include <string>
+
+#include "CheckSupport.h"
+
+namespace {
+
+using check::Succeeded;
+
+struct TPoint {
+    bool InView = false;
+    int X = 0;
+    int Y = 0;
+};
+
+// Where the character at offset is drawn in the memo's client area; out of view when its line is.
+TPoint PointOf(HWND memo, std::size_t offset) {
+    const LRESULT place = SendMessageW(memo, EM_POSFROMCHAR, offset, 0);
+    if (place == -1) return {};
+    return {true, static_cast<short>(LOWORD(place)), static_cast<short>(HIWORD(place))};
+}
+
+std::string Described(const TPoint& point) {
+    return point.InView ? std::to_string(point.X) + "," + std::to_string(point.Y) : "out of view";
+}
+
+std::size_t OffsetAt(HWND memo, int x, int y) {
+    return LOWORD(SendMessageW(memo, EM_CHARFROMPOS, 0, MAKELPARAM(x, y)));
+}
+
+// The line numbering the edit control's messages give: every message about line numbers is asked
+// here.
+void PrintLineNumbering(HWND memo) {
+    printf("lines: %ld\n", static_cast<long>(SendMessageW(memo, EM_GETLINECOUNT, 0, 0)));
+}
+
+// The caret as every program finds it (a screen reader's caret object reports the same): the one the
+// memo's thread shows, in the memo's client area; and whether a context menu is open.
+void PrintThreadCaret(HWND memo) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!Succeeded(GetGUIThreadInfo(GetWindowThreadProcessId(memo, nullptr), &info) != FALSE, "caret",
+                   "GetGUIThreadInfo"))
+        return;
+    // The memo's thread in menu mode: Wine, unlike Windows, leaves the popup menu's flag unset and
+    // names the menu's own window as its owner.
+    printf("menu: %s\n", (info.flags & GUI_INMENUMODE) != 0 ? "open" : "closed");
+    if (info.hwndCaret != memo) {
+        printf("caret: none\n");
+        return;
+    }
+    printf("caret: %ld,%ld height %ld\n", info.rcCaret.left, info.rcCaret.top, info.rcCaret.bottom - info.rcCaret.top);
+}
+
+int PrintState(HWND memo) {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(memo, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    printf("selection: %lu %lu\n", start, end);
+    printf("start at: %s\n", Described(PointOf(memo, start)).c_str());
+    printf("end at: %s\n", Described(PointOf(memo, end)).c_str());
+    PrintThreadCaret(memo);
+    POINT origin{0, 0};
+    if (!Succeeded(ClientToScreen(memo, &origin) != FALSE, "memo", "ClientToScreen")) return 3;
+    RECT client{};
+    if (!Succeeded(GetClientRect(memo, &client) != FALSE, "memo", "GetClientRect")) return 3;
+    printf("client area: %ld,%ld %ldx%ld\n", origin.x, origin.y, client.right, client.bottom);
+    // The first character in view is the one at the text area's top left corner.
+    printf("top: %zu\n", OffsetAt(memo, 0, 0));
+    printf("text length: %ld\n", static_cast<long>(SendMessageW(memo, WM_GETTEXTLENGTH, 0, 0)));
+    PrintLineNumbering(memo);
+    return 0;
+}
+
+int PrintPoint(HWND memo, std::size_t offset) {
+    const TPoint point = PointOf(memo, offset);
+    POINT at{point.X, point.Y};
+    if (point.InView && !Succeeded(ClientToScreen(memo, &at) != FALSE, "memo", "ClientToScreen")) return 3;
+    printf("point: %s\n", Described({point.InView, at.x, at.y}).c_str());
+    return 0;
+}
+
+int PrintValue(HWND memo) {
+    IAccessible* accessible = check::AccessibleOf(memo, OBJID_CLIENT);
+    if (accessible == nullptr) return 3;
+    BSTR value = nullptr;
+    if (Succeeded(accessible->get_accValue(check::Self(), &value), "memo", "get_accValue"))
+        printf("%s\n", check::Escaped(check::Text(value)).c_str());
+    accessible->Release();
+    return 0;
+}
+
+int PrintMeasures(HWND memo) {
+    HWND form = GetParent(memo);
+    RECT outer{};
+    if (!Succeeded(GetWindowRect(form, &outer) != FALSE, "form", "GetWindowRect")) return 3;
+    printf("form outer size: %ldx%ld\n", outer.right - outer.left, outer.bottom - outer.top);
+    RECT bounds{};
+    if (!Succeeded(GetWindowRect(memo, &bounds) != FALSE, "memo", "GetWindowRect")) return 3;
+    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&bounds), 2);
+    printf("memo bounds: %ld,%ld %ldx%ld\n", bounds.left, bounds.top, bounds.right - bounds.left,
+           bounds.bottom - bounds.top);
+    // A line's height: from the text's first character down to the first one drawn lower.
+    const TPoint first = PointOf(memo, 0);
+    const auto length = static_cast<std::size_t>(SendMessageW(memo, WM_GETTEXTLENGTH, 0, 0));
+    int line_height = 0;
+    for (std::size_t offset = 1; offset < length && first.InView && line_height == 0; ++offset) {
+        const TPoint point = PointOf(memo, offset);
+        if (point.InView && point.Y > first.Y) line_height = point.Y - first.Y;
+    }
+    printf("line height: %d\n", line_height);
+    const TPoint tenth = PointOf(memo, 10);
+    printf("first ten characters wide: %d\n", first.InView && tenth.InView ? tenth.X - first.X : 0);
+    return 0;
+}
+
+// Another program may hold the clipboard for a moment: it is asked again for up to a second.
+bool OpenClipboardSoon() {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (OpenClipboard(nullptr) != FALSE) return true;
+        Sleep(20);
+    }
+    return Succeeded(false, "clipboard", "OpenClipboard");
+}
+
+int PrintClipboard() {
+    if (!OpenClipboardSoon()) return 3;
+    HANDLE data = GetClipboardData(CF_UNICODETEXT);
+    const auto* text = data != nullptr ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
+    if (Succeeded(text != nullptr, "clipboard", "GetClipboardData(CF_UNICODETEXT)")) {
+        printf("%s\n", check::Escaped(check::Utf8(text)).c_str());
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return 0;
+}
+
+int ClearClipboard() {
+    if (!OpenClipboardSoon()) return 3;
+    Succeeded(EmptyClipboard() != FALSE, "clipboard", "EmptyClipboard");
+    CloseClipboard();
+    return 0;
+}
+
+int Run(const std::string& what, const std::string& title, const std::string& offset) {
+    if (what == "clipboard") return PrintClipboard();
+    if (what == "clear-clipboard") return ClearClipboard();
+    HWND memo = check::FindMemoIn(title);
+    if (memo == nullptr) return 1;
+    if (what == "state") return PrintState(memo);
+    if (what == "value") return PrintValue(memo);
+    if (what == "measure") return PrintMeasures(memo);
+    if (what == "point" && !offset.empty()) return PrintPoint(memo, std::stoul(offset));
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 2) return 2;
+    if (!Succeeded(CoInitialize(nullptr), "COM", "CoInitialize")) return 3;
+    int status = Run(argv[1], argc > 2 ? argv[2] : "", argc > 3 ? argv[3] : "");
+    if (status == 0 && check::gFailed) status = 3;
+    fflush(stdout);
+    CoUninitialize();
+    return status;
+}

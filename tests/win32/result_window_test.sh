@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# Form1 with a sum in its text box, under Wine in a real X server at a given DPI, used as a person
+# uses it: real key presses and mouse moves through XTEST (arrows, Shift+arrows, Home/End, PgUp/PgDn,
+# Ctrl+A, Ctrl+C, a drag past the bottom edge, a double click, the wheel, the context menu from
+# Shift+F10), each one's effect read back as another program reads an edit control (the selection,
+# the caret, the first character in view, the line numbering, the accessible value, the clipboard)
+# by text_view_check.exe. The form and its text must measure in proportion to the DPI.
+#
+#   result_window_test.sh HOST_EXE MSAA_CHECK_EXE TEXT_VIEW_CHECK_EXE WINE DPI SCREENSHOT_DIR
+#
+# The DPI is set in the Wine prefix the test runs in (WINEPREFIX): give a DPI other than 96 a
+# prefix of its own.
+set -euo pipefail
+
+host=$1
+msaa_check=$2
+text_view_check=$3
+wine=$4
+dpi=$5
+screenshot_dir=$6
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../qt/x_server.sh
+source "$here/../qt/x_server.sh"
+# shellcheck source=wine_windows.sh
+source "$here/wine_windows.sh"
+# Offsets in the text count characters, as the text view does, and the text is Cyrillic.
+export LC_ALL=C.UTF-8
+
+begin_x_test TERM host_pid openbox_pid xvfb_pid
+
+scaled() { echo $(($1 * dpi / 96)); }
+# near EXPECTED MEASURED: within a sixteenth, as a font hinted at another size measures.
+near() { (($2 - $1 <= $1 / 16 && $1 - $2 <= $1 / 16)); }
+
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >"$work/reg.log" 2>&1 ||
+    fail "LogPixels could not be set to $dpi in the Wine prefix"
+start_x_server "$work" "$(scaled 1280)x$(scaled 1024)" || fail "$x_server_error"
+start_window_manager "$work" || fail "openbox did not start in three attempts"
+
+# The second line is long enough to wrap the text far past the box's visible lines.
+first='1,2,3'
+second=$(seq -s , -100 100)
+"$wine" "$host" "$first" "$second" >"$work/host.log" 2>&1 &
+host_pid=$!
+
+# The component's start-up boxes, then those of the assignment.
+close_boxes "Constustor" "Addition" 'Input polinoms here\r\n' "" "" \
+    "SetPolinoms" "Addition" "$first\\r\\n$second\\r\\n" "" ""
+wait_for_window Form1
+form=$window
+wait_until 10 has_focus "$form" || fail "Form1 did not get the focus"
+
+view() { "$wine" "$text_view_check" "$@" 2>>"$work/check.log" | tr -d '\r'; }
+state=''
+read_state() { state=$(view state Form1) || fail "Form1's memo could not be read: $(tail -n 3 "$work/check.log")"; }
+field() { sed -n "s/^$1: //p" <<<"$state"; }
+x_test_details() { echo "last state read:"$'\n'"$state"; }
+
+# The text, read through MSAA, is the sum the component wrote.
+value=$(view value Form1) || fail "the memo's accessible value could not be read"
+text=${value//'\r\n'/$'\r\n'}
+read_state
+[[ ${#text} == "$(field 'text length')" ]] || fail "the accessible value is not the memo's whole text: $value"
+[[ $text == "Полином 1: 1+2*(x^1)+3*(x^2)"$'\r\n\r\n'"Полином 2: -100-99*(x^1)-98*(x^2)"* ]] ||
+    fail "the memo does not show the two polynomials: $value"
+[[ $text == *$'\r\n\r\n'"Результат:  -99-97*(x^1)-95*(x^2)-97*(x^3)"*"+100*(x^200)"$'\r\n\r\n' ]] ||
+    fail "the memo does not show the sum: $value"
+length=${#text}
+first_line=${text%%$'\r'*}
+second_line_start=$((${#first_line} + 4))
+first_word=${text%% *}
+
+# The measures at this DPI: at 96 the form is 870x640 outside, the memo 340x105 at 56,192, and the
+# description's font (Wine's MS Sans Serif) sets its lines 13 pixels apart and the first ten
+# characters 66 pixels wide.
+measures=$(view measure Form1) || fail "Form1 could not be measured"
+measure() { sed -n "s/^$1: //p" <<<"$measures"; }
+[[ $(measure 'form outer size') == "$(scaled 870)x$(scaled 640)" ]] ||
+    fail "Form1 at $dpi dpi is not $(scaled 870)x$(scaled 640): $measures"
+[[ $(measure 'memo bounds') == "$(scaled 56),$(scaled 192) $(scaled 340)x$(scaled 105)" ]] ||
+    fail "the memo at $dpi dpi is not at $(scaled 56),$(scaled 192) $(scaled 340)x$(scaled 105): $measures"
+line_height=$(measure 'line height')
+near "$(scaled 13)" "$line_height" || fail "lines at $dpi dpi are not about $(scaled 13) pixels apart: $measures"
+near "$(scaled 66)" "$(measure 'first ten characters wide')" ||
+    fail "the first ten characters at $dpi dpi are not about $(scaled 66) pixels wide: $measures"
+
+# The line numbering the edit control's messages give: the text wraps past the visible lines.
+check_line_numbering() {
+    read_state
+    local lines visible=$(($(scaled 105) / line_height))
+    lines=$(field lines)
+    ((lines > visible)) || fail "$lines lines counted, not more than the $visible in view"
+}
+check_line_numbering
+
+# The caret stands where the selection ends, which is where the keys moved it.
+caret_follows() { [[ $(field caret) == "$(field 'end at') height "* ]]; }
+selection_is() { read_state && [[ $(field selection) == "$1 $2" ]] && caret_follows; }
+# keys_select START END KEY...: the keys, typed one after the other, leave START..END selected.
+keys_select() {
+    local start=$1 end=$2
+    shift 2
+    xdotool key --delay 50 "$@"
+    wait_until 10 selection_is "$start" "$end" || fail "$* did not select $start..$end with the caret at its end"
+}
+
+keys_select 0 0 Home
+keys_select 3 3 Right Right Right
+keys_select 3 5 shift+Right shift+Right
+keys_select 3 4 shift+Left
+keys_select 2 2 Left Left
+keys_select "${#first_line}" "${#first_line}" End
+keys_select 0 0 Home
+keys_select "$second_line_start" "$second_line_start" Down Down
+
+# Shift+Down selects to the next display line of the wrapped polynomial.
+below_selected() {
+    read_state && caret_follows || return 1
+    local start end
+    read -r start end <<<"$(field selection)"
+    ((start == second_line_start && end > start))
+}
+xdotool key shift+Down
+wait_until 10 below_selected || fail "Shift+Down did not select down to the next display line"
+[[ $(field 'start at' | cut -d, -f2) -lt $(field 'end at' | cut -d, -f2) ]] ||
+    fail "Shift+Down selected within one display line"
+
+top_is() { read_state && [[ $(field top) == "$1" ]]; }
+scrolled() { read_state && (($(field top) > 0)); }
+xdotool key Next
+wait_until 10 scrolled || fail "PgDn did not scroll the text"
+[[ $(field 'end at') != "out of view" ]] || fail "PgDn left the caret out of view"
+xdotool key Prior
+wait_until 10 top_is 0 || fail "PgUp did not scroll back to the text's beginning"
+
+keys_select 0 "$length" ctrl+a
+
+# The clipboard's text as Windows programs paste it: Unicode, with CR LF line ends.
+clipboard_holds_text() { [[ $(view clipboard) == "$value" ]]; }
+view clear-clipboard || fail "the clipboard could not be emptied"
+xdotool key ctrl+c
+wait_until 10 clipboard_holds_text || fail "Ctrl+C did not put the text on the clipboard: $(view clipboard)"
+
+# point OFFSET: where the character at OFFSET is on the screen, as "x y"; fails when it is out of view.
+point() {
+    local at
+    at=$(view point Form1 "$1" | sed -n 's/^point: //p')
+    [[ -n $at && $at != "out of view" ]] && echo "${at/,/ }"
+}
+
+# A double click inside the first word selects that word.
+keys_select 0 0 ctrl+Home
+at=$(point 3) || fail "the first word is not in view"
+read -r x y <<<"$at"
+xdotool mousemove "$((x + 1))" "$((y + line_height / 2))" click --repeat 2 --delay 80 1
+wait_until 10 selection_is 0 "${#first_word}" || fail "a double click did not select the word \"$first_word\""
+
+# The wheel over the text scrolls it, whichever way it turns.
+xdotool click 5
+wait_until 10 scrolled || fail "the wheel turned down did not scroll the text"
+[[ $(field 'start at') == "out of view" ]] || fail "the wheel scrolled, yet the text's beginning stays in view"
+xdotool click 4
+wait_until 10 top_is 0 || fail "the wheel turned up did not scroll back"
+
+# A drag from the text's beginning held just below the text's bottom edge selects and scrolls on by
+# itself, a line at a time, and goes on after the pointer moves there. (Moving past the edge also
+# scrolls, a line a move: the counts are taken once the pointer stands still.)
+at=$(point 0) || fail "the text's beginning is not in view"
+read -r x y <<<"$at"
+# The client area's bottom row: below the text, as close as the wait between lines is longest.
+read -r client_top client_height <<<"$(field 'client area' | sed 's/^[0-9]*,\([0-9]*\) [0-9]*x\([0-9]*\)$/\1 \2/')"
+below=$((client_top + client_height - 1))
+xdotool mousemove "$((x + 1))" "$((y + line_height / 2))" mousedown 1 mousemove "$((x + 40))" "$below"
+scrolled_past() { read_state && (($(field top) > $1)); }
+sleep 0.3
+read_state
+wait_until 10 scrolled_past "$(field top)" || fail "a drag held still below the memo did not scroll the text"
+xdotool mousemove_relative -- 0 1
+sleep 0.3
+read_state
+wait_until 10 scrolled_past "$(field top)" || fail "a drag stopped scrolling after the pointer moved below the memo"
+xdotool mouseup 1
+dragged_down() {
+    local start end
+    read -r start end <<<"$(field selection)"
+    ((start == 0 && end > $(field top)))
+}
+read_state
+dragged_down || fail "the drag did not select from the text's beginning into the scrolled lines"
+
+# The context menu from the keyboard: Shift+F10, then an item's letter.
+menu_is() { read_state && [[ $(field menu) == "$1" ]]; }
+menu_choose() {
+    xdotool key shift+F10
+    wait_until 10 menu_is open || fail "Shift+F10 did not open the context menu"
+    xdotool key "$1"
+    wait_until 10 menu_is closed || fail "the context menu stayed open after \"$1\""
+}
+keys_select 0 0 ctrl+Home
+menu_choose a
+wait_until 10 selection_is 0 "$length" || fail "Select All from the context menu did not select the text"
+view clear-clipboard || fail "the clipboard could not be emptied"
+menu_choose c
+wait_until 10 clipboard_holds_text || fail "Copy from the context menu did not put the text on the clipboard"
+
+mkdir -p "$screenshot_dir"
+import -window root "$screenshot_dir/polinom-windows-result-${dpi}dpi.png"
+close_program Form1 "$host_pid"
+host_pid=''
+echo "PASS at $dpi dpi: ten boxes closed, Form1 $(measure 'form outer size') with the sum, keys, mouse, wheel, menu and clipboard"
