@@ -6,7 +6,11 @@
 //   text_view_check state TITLE    the selection, the caret, where the selection's ends and the
 //                                  first character in view are, the memo's client area on the
 //                                  screen (left,top widthxheight), whether a menu is open, the
-//                                  text's length and the line numbering
+//                                  text's length and the line numbering around the first line in
+//                                  view and the caret
+//   text_view_check line TITLE NUMBER
+//                                  display line NUMBER: its start, length and text, and where it
+//                                  and the next line are drawn in the memo's client area
 //   text_view_check value TITLE    the accessible value, its line ends written out
 //   text_view_check measure TITLE  the form's outer size, the memo's bounds in it, the height of a
 //                                  line and the width of the text's first ten characters
@@ -22,6 +26,7 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 
 #include "CheckSupport.h"
@@ -51,10 +56,23 @@ std::size_t OffsetAt(HWND memo, int x, int y) {
     return LOWORD(SendMessageW(memo, EM_CHARFROMPOS, 0, MAKELPARAM(x, y)));
 }
 
-// The line numbering the edit control's messages give: every message about line numbers is asked
-// here.
-void PrintLineNumbering(HWND memo) {
-    printf("lines: %ld\n", static_cast<long>(SendMessageW(memo, EM_GETLINECOUNT, 0, 0)));
+long Sent(HWND memo, UINT message, WPARAM wparam = 0, LPARAM lparam = 0) {
+    return static_cast<long>(SendMessageW(memo, message, wparam, lparam));
+}
+
+// An edit control's line or offset argument that asks about the caret or the selection.
+const auto kAboutTheSelection = static_cast<WPARAM>(-1);
+
+// The line numbering the edit control's messages give, around the first line in view and the
+// caret: how many lines, which is first in view (asked directly, and found from the character at
+// the text area's top left corner), which line the caret is on and where that line starts.
+void PrintLineNumbering(HWND memo, std::size_t top, DWORD selection_end) {
+    printf("lines: %ld\n", Sent(memo, EM_GETLINECOUNT));
+    printf("first visible line: %ld\n", Sent(memo, EM_GETFIRSTVISIBLELINE));
+    printf("top line: %ld\n", Sent(memo, EM_LINEFROMCHAR, top));
+    printf("caret line: %ld\n", Sent(memo, EM_LINEFROMCHAR, kAboutTheSelection));
+    printf("caret line start: %ld\n", Sent(memo, EM_LINEINDEX, kAboutTheSelection));
+    printf("end line: %ld\n", Sent(memo, EM_LINEFROMCHAR, selection_end));
 }
 
 // The caret as every program finds it (a screen reader's caret object reports the same): the one the
@@ -89,9 +107,10 @@ int PrintState(HWND memo) {
     if (!Succeeded(GetClientRect(memo, &client) != FALSE, "memo", "GetClientRect")) return 3;
     printf("client area: %ld,%ld %ldx%ld\n", origin.x, origin.y, client.right, client.bottom);
     // The first character in view is the one at the text area's top left corner.
-    printf("top: %zu\n", OffsetAt(memo, 0, 0));
-    printf("text length: %ld\n", static_cast<long>(SendMessageW(memo, WM_GETTEXTLENGTH, 0, 0)));
-    PrintLineNumbering(memo);
+    const std::size_t top = OffsetAt(memo, 0, 0);
+    printf("top: %zu\n", top);
+    printf("text length: %ld\n", Sent(memo, WM_GETTEXTLENGTH));
+    PrintLineNumbering(memo, top, end);
     return 0;
 }
 
@@ -100,6 +119,32 @@ int PrintPoint(HWND memo, std::size_t offset) {
     POINT at{point.X, point.Y};
     if (point.InView && !Succeeded(ClientToScreen(memo, &at) != FALSE, "memo", "ClientToScreen")) return 3;
     printf("point: %s\n", Described({point.InView, at.x, at.y}).c_str());
+    return 0;
+}
+
+// One display line as the edit control's messages give it: its start, its length and its text,
+// copied into this program's buffer by EM_GETLINE, which Windows carries between processes; where
+// its start, its last character and the next line's start are drawn; and the number of the line
+// its start is on.
+int PrintLine(HWND memo, long number) {
+    const long index = Sent(memo, EM_LINEINDEX, static_cast<WPARAM>(number));
+    if (!Succeeded(index >= 0, "memo", "EM_LINEINDEX")) return 3;
+    const long length = Sent(memo, EM_LINELENGTH, static_cast<WPARAM>(index));
+    printf("index: %ld\n", index);
+    printf("length: %ld\n", length);
+    printf("line of index: %ld\n", Sent(memo, EM_LINEFROMCHAR, static_cast<WPARAM>(index)));
+    // The buffer's first WORD gives its size in characters; the control writes no closing NUL.
+    wchar_t buffer[4096]{};
+    const WORD room = 4095;
+    std::memcpy(buffer, &room, sizeof room);
+    const long copied = Sent(memo, EM_GETLINE, static_cast<WPARAM>(number), reinterpret_cast<LPARAM>(buffer));
+    printf("text: %s\n", check::Escaped(check::Utf8(buffer, static_cast<int>(copied))).c_str());
+    printf("start at: %s\n", Described(PointOf(memo, static_cast<std::size_t>(index))).c_str());
+    if (length > 0)
+        printf("last at: %s\n", Described(PointOf(memo, static_cast<std::size_t>(index + length - 1))).c_str());
+    const long next = Sent(memo, EM_LINEINDEX, static_cast<WPARAM>(number + 1));
+    printf("next index: %ld\n", next);
+    if (next >= 0) printf("next at: %s\n", Described(PointOf(memo, static_cast<std::size_t>(next))).c_str());
     return 0;
 }
 
@@ -165,7 +210,7 @@ int ClearClipboard() {
     return 0;
 }
 
-int Run(const std::string& what, const std::string& title, const std::string& offset) {
+int Run(const std::string& what, const std::string& title, const std::string& argument) {
     if (what == "clipboard") return PrintClipboard();
     if (what == "clear-clipboard") return ClearClipboard();
     HWND memo = check::FindMemoIn(title);
@@ -173,7 +218,8 @@ int Run(const std::string& what, const std::string& title, const std::string& of
     if (what == "state") return PrintState(memo);
     if (what == "value") return PrintValue(memo);
     if (what == "measure") return PrintMeasures(memo);
-    if (what == "point" && !offset.empty()) return PrintPoint(memo, std::stoul(offset));
+    if (what == "point" && !argument.empty()) return PrintPoint(memo, std::stoul(argument));
+    if (what == "line" && !argument.empty()) return PrintLine(memo, std::stol(argument));
     return 2;
 }
 

@@ -84,12 +84,52 @@ near "$(scaled 13)" "$line_height" || fail "lines at $dpi dpi are not about $(sc
 near "$(scaled 66)" "$(measure 'first ten characters wide')" ||
     fail "the first ten characters at $dpi dpi are not about $(scaled 66) pixels wide: $measures"
 
-# The line numbering the edit control's messages give: the text wraps past the visible lines.
+# line NUMBER: display line NUMBER as the edit control's messages give it, read into $line_info.
+line_info=''
+read_line() { line_info=$(view line Form1 "$1") || fail "line $1 of Form1's memo could not be read: $(tail -n 3 "$work/check.log")"; }
+line_field() { sed -n "s/^$1: //p" <<<"$line_info"; }
+# check_line NUMBER: the line's start and length mark out of the accessible value the text that
+# EM_GETLINE copies, and the line ends where the wrap or a line break ends it: its start is drawn at
+# the left padding, its last character on the same row, and the next line starts a row lower.
+check_line() {
+    read_line "$1"
+    local index length next start_y
+    index=$(line_field index) length=$(line_field length) next=$(line_field 'next index')
+    [[ $(line_field 'line of index') == "$1" ]] || fail "line $1 starts at $index, which is on another line: $line_info"
+    ((length > 0)) || fail "line $1 is empty: $line_info"
+    [[ $(line_field text) == "${text:index:length}" ]] ||
+        fail "line $1 is not \"${text:index:length}\" of the accessible value: $line_info"
+    ((next == index + length)) || [[ $next == $((index + length + 2)) && ${text:index+length:2} == $'\r\n' ]] ||
+        fail "line $1 does not end where the next one starts or at a line break: $line_info"
+    start_y=$(line_field 'start at' | cut -d, -f2)
+    [[ $(line_field 'start at') == "$(scaled 2),$start_y" ]] || fail "line $1 does not start at the left padding: $line_info"
+    [[ $(line_field 'last at' | cut -d, -f2) == "$start_y" ]] || fail "line $1 does not end on its own row: $line_info"
+    [[ $(line_field 'next at') == "$(scaled 2),$((start_y + line_height))" ]] ||
+        fail "line $1 is not followed by a line a row lower at the left padding: $line_info"
+}
+
+# The line numbering the edit control's messages give: the text wraps past the visible lines, the
+# first line in view, drawn at the text area's top, is the line of the character at its top left
+# corner.
+visible=$(($(scaled 105) / line_height))
 check_line_numbering() {
     read_state
-    local lines visible=$(($(scaled 105) / line_height))
-    lines=$(field lines)
+    local lines first
+    lines=$(field lines) first=$(field 'first visible line')
     ((lines > visible)) || fail "$lines lines counted, not more than the $visible in view"
+    [[ $(field 'top line') == "$first" ]] ||
+        fail "the first visible line is $first, yet the character at the top left corner is on line $(field 'top line')"
+    check_line "$first"
+    [[ $(line_field 'start at') == "$(scaled 2),$(scaled 1)" ]] || fail "the first visible line $first is not drawn at the top"
+}
+# caret_on LINE: the caret, with nothing selected, is on display line LINE, which starts where
+# EM_LINEINDEX puts the caret's line.
+caret_on() {
+    [[ $(field 'caret line') == "$1" && $(field 'end line') == "$1" ]] ||
+        fail "the caret is not on line $1: $state"
+    read_line "$1"
+    [[ $(field 'caret line start') == "$(line_field index)" ]] ||
+        fail "the caret's line starts elsewhere than line $1: $state"$'\n'"$line_info"
 }
 check_line_numbering
 
@@ -112,6 +152,8 @@ keys_select 2 2 Left Left
 keys_select "${#first_line}" "${#first_line}" End
 keys_select 0 0 Home
 keys_select "$second_line_start" "$second_line_start" Down Down
+caret_on 2
+check_line 2
 
 # Shift+Down selects to the next display line of the wrapped polynomial.
 below_selected() {
@@ -124,12 +166,22 @@ xdotool key shift+Down
 wait_until 10 below_selected || fail "Shift+Down did not select down to the next display line"
 [[ $(field 'start at' | cut -d, -f2) -lt $(field 'end at' | cut -d, -f2) ]] ||
     fail "Shift+Down selected within one display line"
+# With a selection, the caret's line is the one the selection begins on; the caret itself stands on
+# the next one.
+[[ $(field 'caret line') == 2 && $(field 'end line') == 3 ]] || fail "Shift+Down did not select from line 2 into line 3: $state"
+read_line 3
+[[ $(field 'caret line start') == "$(line_field index)" ]] || fail "the caret is not at line 3's start: $state"
 
-top_is() { read_state && [[ $(field top) == "$1" ]]; }
-scrolled() { read_state && (($(field top) > 0)); }
+top_is() { read_state && [[ $(field 'first visible line') == "$1" ]]; }
+scrolled() { read_state && (($(field 'first visible line') > 0)); }
 xdotool key Next
 wait_until 10 scrolled || fail "PgDn did not scroll the text"
 [[ $(field 'end at') != "out of view" ]] || fail "PgDn left the caret out of view"
+check_line_numbering
+caret_line=$(field 'caret line')
+((caret_line > 3 && caret_line >= $(field 'first visible line') && caret_line < $(field 'first visible line') + visible)) ||
+    fail "PgDn did not move the caret down to a line in view: $state"
+caret_on "$caret_line"
 xdotool key Prior
 wait_until 10 top_is 0 || fail "PgUp did not scroll back to the text's beginning"
 
@@ -159,6 +211,7 @@ wait_until 10 selection_is 0 "${#first_word}" || fail "a double click did not se
 xdotool click 5
 wait_until 10 scrolled || fail "the wheel turned down did not scroll the text"
 [[ $(field 'start at') == "out of view" ]] || fail "the wheel scrolled, yet the text's beginning stays in view"
+check_line_numbering
 xdotool click 4
 wait_until 10 top_is 0 || fail "the wheel turned up did not scroll back"
 
@@ -171,15 +224,17 @@ read -r x y <<<"$at"
 read -r client_top client_height <<<"$(field 'client area' | sed 's/^[0-9]*,\([0-9]*\) [0-9]*x\([0-9]*\)$/\1 \2/')"
 below=$((client_top + client_height - 1))
 xdotool mousemove "$((x + 1))" "$((y + line_height / 2))" mousedown 1 mousemove "$((x + 40))" "$below"
-scrolled_past() { read_state && (($(field top) > $1)); }
+scrolled_past() { read_state && (($(field 'first visible line') > $1)); }
 sleep 0.3
 read_state
-wait_until 10 scrolled_past "$(field top)" || fail "a drag held still below the memo did not scroll the text"
+wait_until 10 scrolled_past "$(field 'first visible line')" || fail "a drag held still below the memo did not scroll the text"
 xdotool mousemove_relative -- 0 1
 sleep 0.3
 read_state
-wait_until 10 scrolled_past "$(field top)" || fail "a drag stopped scrolling after the pointer moved below the memo"
+wait_until 10 scrolled_past "$(field 'first visible line')" ||
+    fail "a drag stopped scrolling after the pointer moved below the memo"
 xdotool mouseup 1
+check_line_numbering
 dragged_down() {
     local start end
     read -r start end <<<"$(field selection)"
