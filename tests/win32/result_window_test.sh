@@ -97,15 +97,15 @@ check_line() {
     index=$(line_field index) length=$(line_field length) next=$(line_field 'next index')
     [[ $(line_field 'line of index') == "$1" ]] || fail "line $1 starts at $index, which is on another line: $line_info"
     ((length > 0)) || fail "line $1 is empty: $line_info"
-    [[ $(line_field text) == "${text:index:length}" ]] ||
-        fail "line $1 is not \"${text:index:length}\" of the accessible value: $line_info"
-    ((next == index + length)) || [[ $next == $((index + length + 2)) && ${text:index+length:2} == $'\r\n' ]] ||
-        fail "line $1 does not end where the next one starts or at a line break: $line_info"
     start_y=$(line_field 'start at' | cut -d, -f2)
     [[ $(line_field 'start at') == "$(scaled 2),$start_y" ]] || fail "line $1 does not start at the left padding: $line_info"
     [[ $(line_field 'last at' | cut -d, -f2) == "$start_y" ]] || fail "line $1 does not end on its own row: $line_info"
     [[ $(line_field 'next at') == "$(scaled 2),$((start_y + line_height))" ]] ||
         fail "line $1 is not followed by a line a row lower at the left padding: $line_info"
+    [[ $(line_field text) == "${text:index:length}" ]] ||
+        fail "line $1 is not \"${text:index:length}\" of the accessible value: $line_info"
+    ((next == index + length)) || [[ $next == $((index + length + 2)) && ${text:index+length:2} == $'\r\n' ]] ||
+        fail "line $1 does not end where the next one starts or at a line break: $line_info"
 }
 
 # The line numbering the edit control's messages give: the text wraps past the visible lines, the
