@@ -26,6 +26,7 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -134,15 +135,15 @@ int PrintLine(HWND memo, long number) {
     printf("length: %ld\n", length);
     printf("line of index: %ld\n", Sent(memo, EM_LINEFROMCHAR, static_cast<WPARAM>(index)));
     // The buffer's first WORD gives its size in characters; the control writes no closing NUL.
-    wchar_t buffer[4096]{};
-    const WORD room = 4095;
-    std::memcpy(buffer, &room, sizeof room);
-    const long copied = Sent(memo, EM_GETLINE, static_cast<WPARAM>(number), reinterpret_cast<LPARAM>(buffer));
-    printf("text: %s\n", check::Escaped(check::Utf8(buffer, static_cast<int>(copied))).c_str());
+    std::array<wchar_t, 4096> buffer{};
+    const auto room = static_cast<WORD>(buffer.size());
+    std::memcpy(buffer.data(), &room, sizeof room);
+    const long copied = Sent(memo, EM_GETLINE, static_cast<WPARAM>(number), reinterpret_cast<LPARAM>(buffer.data()));
+    printf("text: %s\n", check::Escaped(check::Utf8(buffer.data(), static_cast<int>(copied))).c_str());
     printf("start at: %s\n", Described(PointOf(memo, static_cast<std::size_t>(index))).c_str());
     if (length > 0)
         printf("last at: %s\n", Described(PointOf(memo, static_cast<std::size_t>(index + length - 1))).c_str());
-    const long next = Sent(memo, EM_LINEINDEX, static_cast<WPARAM>(number + 1));
+    const long next = Sent(memo, EM_LINEINDEX, static_cast<WPARAM>(number) + 1);
     printf("next index: %ld\n", next);
     if (next >= 0) printf("next at: %s\n", Described(PointOf(memo, static_cast<std::size_t>(next))).c_str());
     return 0;

@@ -3,8 +3,8 @@
 # uses it: real key presses and mouse moves through XTEST (arrows, Shift+arrows, Home/End, PgUp/PgDn,
 # Ctrl+A, Ctrl+C, a drag past the bottom edge, a double click, the wheel, the context menu from
 # Shift+F10), each one's effect read back as another program reads an edit control (the selection,
-# the caret, the first character in view, the line numbering, the accessible value, the clipboard)
-# by text_view_check.exe. The form and its text must measure in proportion to the DPI.
+# the caret, the first line in view, the line numbering and a line's text, the accessible value,
+# the clipboard) by text_view_check.exe. The form and its text must measure in proportion to the DPI.
 #
 #   result_window_test.sh HOST_EXE MSAA_CHECK_EXE TEXT_VIEW_CHECK_EXE WINE DPI SCREENSHOT_DIR
 #
@@ -84,9 +84,11 @@ near "$(scaled 13)" "$line_height" || fail "lines at $dpi dpi are not about $(sc
 near "$(scaled 66)" "$(measure 'first ten characters wide')" ||
     fail "the first ten characters at $dpi dpi are not about $(scaled 66) pixels wide: $measures"
 
-# line NUMBER: display line NUMBER as the edit control's messages give it, read into $line_info.
+# read_line NUMBER: display line NUMBER as the edit control's messages give it, read into $line_info.
 line_info=''
-read_line() { line_info=$(view line Form1 "$1") || fail "line $1 of Form1's memo could not be read: $(tail -n 3 "$work/check.log")"; }
+read_line() {
+    line_info=$(view line Form1 "$1") || fail "line $1 of Form1's memo could not be read: $(tail -n 3 "$work/check.log")"
+}
 line_field() { sed -n "s/^$1: //p" <<<"$line_info"; }
 # check_line NUMBER: the line's start and length mark out of the accessible value the text that
 # EM_GETLINE copies, and the line ends where the wrap or a line break ends it: its start is drawn at
