@@ -228,6 +228,8 @@ int Run(const std::string& what, const std::string& title, const std::string& ar
 
 int main(int argc, char* argv[]) {
     if (argc < 2) return 2;
+    // Unbuffered, so that a run that dies midway still shows how far it got.
+    setvbuf(stdout, nullptr, _IONBF, 0);
     if (!Succeeded(CoInitialize(nullptr), "COM", "CoInitialize")) return 3;
     int status = Run(argv[1], argc > 2 ? argv[2] : "", argc > 3 ? argv[3] : "");
     if (status == 0 && check::gFailed) status = 3;

@@ -50,7 +50,21 @@ wait_for_window Form1
 form=$window
 wait_until 10 has_focus "$form" || fail "Form1 did not get the focus"
 
-view() { "$wine" "$text_view_check" "$@" 2>>"$work/check.log" | tr -d '\r'; }
+# view COMMAND [TITLE [ARGUMENT]]: what text_view_check reads, its status kept. A run that ends
+# without a word on either stream never reached the text box (its output is unbuffered, so a run
+# that did says how far it got): it is logged and run again, three runs at the most.
+view() {
+    local output='' status=0 attempt
+    for attempt in 1 2 3; do
+        status=0
+        output=$("$wine" "$text_view_check" "$@" 2>"$work/check.err") || status=$?
+        cat "$work/check.err" >>"$work/check.log"
+        if ((status == 0)) || [[ -n $output || -s $work/check.err ]]; then break; fi
+        echo "text_view_check $* ended with status $status, having written nothing (run $attempt)" >>"$work/check.log"
+    done
+    [[ -z $output ]] || printf '%s\n' "${output//$'\r'/}"
+    return "$status"
+}
 state=''
 read_state() { state=$(view state Form1) || fail "Form1's memo could not be read: $(tail -n 3 "$work/check.log")"; }
 field() { sed -n "s/^$1: //p" <<<"$state"; }
