@@ -16,13 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "CheckSupport.h"
 #include "platform/view/AccessibleText.h"
 #include "platform/win32/TextView.h"
 
 namespace polinom {
 namespace {
-
-const IID kAccessibleInterface = __uuidof(IAccessible);
 
 // Wine draws a desktop's windows on the display its desktop process was started beside; the
 // session's own may have been started before there was one. A desktop of this run's own is
@@ -60,18 +59,9 @@ protected:
         return view;
     }
     static IAccessible* AccessibleOf(HWND window) {
-        IAccessible* accessible = nullptr;
-        const HRESULT result = AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
-                                                          kAccessibleInterface, reinterpret_cast<void**>(&accessible));
-        EXPECT_TRUE(SUCCEEDED(result)) << std::hex << result;
-        return SUCCEEDED(result) ? accessible : nullptr;
-    }
-    static VARIANT Self() {
-        VARIANT self;
-        VariantInit(&self);
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
-        return self;
+        IAccessible* accessible = check::AccessibleOf(window, OBJID_CLIENT);
+        EXPECT_NE(accessible, nullptr) << "no accessible object for the view";
+        return accessible;
     }
 
     HWND FParent = nullptr;
@@ -322,7 +312,7 @@ TEST_F(TextViewWindowTest, AReaderIsHandedALongTextsBeginningOnly) {
     IAccessible* accessible = AccessibleOf(view->Window());
     ASSERT_NE(accessible, nullptr);
     BSTR value = nullptr;
-    ASSERT_EQ(accessible->get_accValue(Self(), &value), S_OK);
+    ASSERT_EQ(accessible->get_accValue(check::Self(), &value), S_OK);
     const std::wstring handed(value, SysStringLen(value));
     EXPECT_EQ(handed.size(), kAccessibleTextLimit);
     // Compared whole but not printed whole: a failure would print 64 K characters twice.
@@ -337,7 +327,7 @@ TEST_F(TextViewWindowTest, AnAccessibleObjectKeptPastItsViewAnswersNoMore) {
     IAccessible* accessible = AccessibleOf(window);
     ASSERT_NE(accessible, nullptr);
     BSTR value = nullptr;
-    ASSERT_EQ(accessible->get_accValue(Self(), &value), S_OK);
+    ASSERT_EQ(accessible->get_accValue(check::Self(), &value), S_OK);
     EXPECT_EQ(SysStringLen(value), FText.size());
     SysFreeString(value);
     view.reset();
@@ -345,7 +335,7 @@ TEST_F(TextViewWindowTest, AnAccessibleObjectKeptPastItsViewAnswersNoMore) {
     // The window's handle may now name another window; the object must not read through it.
     const std::unique_ptr<TWin32TextView> successor = MakeView(&FText);
     value = nullptr;
-    EXPECT_TRUE(FAILED(accessible->get_accValue(Self(), &value)));
+    EXPECT_TRUE(FAILED(accessible->get_accValue(check::Self(), &value)));
     EXPECT_EQ(value, nullptr);
     SysFreeString(value);
     accessible->Release();
