@@ -148,11 +148,8 @@ void TWin32MessageBox::FollowDpi(UINT dpi, const RECT& suggested) {
     const bool button_focused = focus != nullptr && focus == FOkButton;
     const bool view_focused = focus != nullptr && FView != nullptr && focus == FView->Window();
     const std::size_t top = FView != nullptr ? FView->Model().TopOffset() : 0;
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST), &monitor);
     DestroyChildren();
-    LayOut(dpi, ScreenRectOf(monitor.rcWork));
+    LayOut(dpi, WorkAreaOfMonitor(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST)));
     if (top != 0) FView->Model().ScrollToOffset(top);
     if (button_focused) SetFocus(FOkButton);
     if (view_focused) SetFocus(FView->Window());

@@ -29,6 +29,8 @@ HFONT CreateFontOf(const TFont& font, UINT dpi);
 
 // The free area of the screen that holds most of window (the primary screen's without a window).
 TScreenRect WorkAreaOf(HWND window);
+// The free area of monitor.
+TScreenRect WorkAreaOfMonitor(HMONITOR monitor);
 TScreenRect ScreenRectOf(const RECT& rect);
 
 HINSTANCE ProgramInstance();
