@@ -23,8 +23,9 @@ constexpr std::string_view kUsage =
     "      --             end of options; a LINE may then begin with '-'\n"
     "\n"
     "Options come before the lines. After the first LINE, an argument that begins with '-' is a\n"
-    "LINE (a negative coefficient), an option there is refused, and a '--' is skipped; a first\n"
-    "LINE that begins with '-' needs '--' before it.\n"
+    "LINE (a negative coefficient), an option there is refused, and the first '--' is skipped;\n"
+    "a first LINE that begins with '-' needs '--' before it. After a '--', every argument is a\n"
+    "LINE, another '--' included.\n"
     "\n"
     "Exit status: 0 when the result is printed, 1 when the input gives none or output fails,\n"
     "2 for a wrong command line.\n";
@@ -97,14 +98,16 @@ bool IsOptionSpelling(std::string_view argument) {
 
 // The arguments from the first line on. After a line, "-3,4" is the next line, as negative
 // coefficients are common; an option there was most likely meant to count, and is named rather
-// than read as a line that would only give "Incorrect input!". A "--" is never a line (it reads as
-// no coefficient), and after it everything is a line.
+// than read as a line that would only give "Incorrect input!". Only one "--" ends the options: the
+// first, before the lines or among them, is skipped, and every argument after it is a line, a
+// further "--" included, as POSIX's utility guidelines have it. Skipping that one too would drop a
+// line and print a sum of the others as if it were the answer.
 std::variant<std::vector<std::string_view>, TUsageError> ReadLines(std::span<const char* const> arguments,
                                                                    bool options_ended) {
     std::vector<std::string_view> lines;
     lines.reserve(arguments.size());
     for (const std::string_view argument : arguments) {
-        if (argument == "--") {
+        if (!options_ended && argument == "--") {
             options_ended = true;
             continue;
         }

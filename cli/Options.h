@@ -28,8 +28,9 @@ struct TUsageError {
 
 // Reads the arguments after the program name. Options come first: the first argument that is not
 // an option, or "--", ends them, so later arguments are lines even when they begin with "-". An
-// option spelled among the lines is refused by name, unless a "--" came before it; a "--" among
-// the lines is skipped. A lone "-" is a line. The last delimiter given counts.
+// option spelled among the lines is refused by name, unless a "--" came before it. The first "--"
+// is skipped, before the lines or among them; every argument after it is a line, "--" included.
+// A lone "-" is a line. The last delimiter given counts.
 std::variant<TOptions, TUsageError> ParseOptions(std::span<const char* const> arguments);
 
 // The synopsis and the options, ending in a line feed.

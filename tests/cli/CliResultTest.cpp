@@ -193,6 +193,15 @@ INSTANTIATE_TEST_SUITE_P(
                   Joined(ConstructionMessages(),
                          {"SetPolinoms", "Addition", "1,2,3\\r\\n4,x\\r\\n", "", "", "Incorrect input!"}),
                   "polinom-cli: line 2, term 2 at column 3: 'x' is a hexadecimal prefix with no digits\n"},
+        // After the "--" that ended the options, a second "--" is the second line, not skipped.
+        TracedRun{"DoubleDashAfterEndingTheOptionsIsTheSecondLine",
+                  {"--trace", "--", "-1327902161", "--", "-167202813,-787077260"},
+                  1,
+                  Joined(ConstructionMessages(),
+                         {"SetPolinoms", "Addition", "-1327902161\\r\\n--\\r\\n-167202813,-787077260\\r\\n", "", "",
+                          "Incorrect input!"}),
+                  std::string(kThreeLinesNote) +
+                      "\npolinom-cli: line 2, term 1 at column 1: '--' is a lone sign with no digits\n"},
         TracedRun{"OneLineStopsAfterTraceThenDiagnostic",
                   {"--trace", "7"},
                   1,
