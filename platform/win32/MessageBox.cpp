@@ -221,6 +221,15 @@ INT_PTR TWin32MessageBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             return TRUE;
         case WM_CTLCOLORDLG:
             return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+        case WM_DESTROY:
+            // Whoever destroys the box ends its loop, as the system's own boxes' loops end: a host
+            // that destroys its window takes the box over it along, and nothing then would wake a
+            // loop that waits for the box to be dismissed.
+            FDismissed = true;
+            return FALSE;
+        case WM_NCDESTROY:
+            FWindow = FOkButton = FScrollBar = nullptr;
+            return FALSE;
         default:
             return FALSE;
     }
@@ -263,10 +272,13 @@ void TWin32MessageBox::ShowModal() {
             DispatchMessageW(&message);
         }
     }
-    for (HWND window : disabled.Windows) EnableWindow(window, TRUE);
+    // Windows destroyed meanwhile (the owner, with the box) are left alone.
+    for (HWND window : disabled.Windows) {
+        if (IsWindow(window) != 0) EnableWindow(window, TRUE);
+    }
     // The owner takes the activation back before the box goes, so that it does not pass elsewhere.
-    if (FOwner != nullptr) SetActiveWindow(FOwner);
-    ShowWindow(FWindow, SW_HIDE);
+    if (FOwner != nullptr && IsWindow(FOwner) != 0) SetActiveWindow(FOwner);
+    if (FWindow != nullptr) ShowWindow(FWindow, SW_HIDE);
     if (quit) PostQuitMessage(quit_code);
 }
 

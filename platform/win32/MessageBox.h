@@ -24,7 +24,8 @@ public:
     TWin32MessageBox(const TWin32MessageBox&) = delete;
     TWin32MessageBox& operator=(const TWin32MessageBox&) = delete;
 
-    // Shows the box and returns when the user has dismissed it.
+    // Shows the box and returns when the user has dismissed it, or when the box's window is
+    // destroyed (with its owner, for one); Window() is null after that.
     void ShowModal();
 
     HWND Window() const { return FWindow; }

@@ -76,5 +76,44 @@ TEST(MessageBoxWindowTest, FollowsTheDotsPerInchOfItsNewScreen) {
     }
 }
 
+// A host may destroy its window while a box is open over it; the box goes with its owner, and its
+// loop must end then, as the system's own boxes' loops do, though nothing posts the program's end.
+// Should the loop wait on, a watchdog ends it after a while with the program's end, and the test
+// fails instead of hanging.
+HWND g_owner = nullptr;
+bool g_watchdog_fired = false;
+
+void CALLBACK DestroyOwner(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    DestroyWindow(g_owner);
+}
+
+void CALLBACK Watchdog(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    g_watchdog_fired = true;
+    PostQuitMessage(0);
+}
+
+TEST(MessageBoxWindowTest, ItsLoopEndsWhenItsOwnerIsDestroyed) {
+    g_owner = CreateWindowExW(0, L"STATIC", L"Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(g_owner, nullptr);
+    const AnsiString message = "Addition";
+    TWin32MessageBox box(message, g_owner);
+    ASSERT_NE(SetTimer(nullptr, 0, 100, DestroyOwner), 0U);
+    const UINT_PTR watchdog = SetTimer(nullptr, 0, 10'000, Watchdog);
+    ASSERT_NE(watchdog, 0U);
+
+    box.ShowModal();
+
+    KillTimer(nullptr, watchdog);
+    MSG quit{};
+    while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0) {
+    }
+    EXPECT_FALSE(g_watchdog_fired) << "the box's loop went on waiting after its window was destroyed";
+    EXPECT_EQ(IsWindow(g_owner), FALSE);
+    EXPECT_EQ(box.Window(), nullptr);
+}
+
 }  // namespace
 }  // namespace polinom
