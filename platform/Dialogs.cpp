@@ -1,6 +1,7 @@
 #include "polinom/platform/Dialogs.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "polinom/platform/CodePage1251.h"
 
@@ -22,10 +23,12 @@ TFallbackPresenter& DefaultPresenter() {
     return presenter;
 }
 
-TMessagePresenter* CurrentPresenter = nullptr;
+TMessagePresenter* ProgramPresenter = nullptr;
+TMessagePresenter* WindowSystemPresenter = nullptr;
 
 TMessagePresenter& Presenter() {
-    if (CurrentPresenter != nullptr) return *CurrentPresenter;
+    if (ProgramPresenter != nullptr) return *ProgramPresenter;
+    if (WindowSystemPresenter != nullptr) return *WindowSystemPresenter;
     return DefaultPresenter();
 }
 
@@ -36,9 +39,11 @@ void ShowMessage(const AnsiString& text) { Presenter().ShowMessage(text); }
 void ShowBuiltMessage(const std::function<AnsiString()>& build) { Presenter().ShowBuiltMessage(build); }
 
 TMessagePresenter* SetMessagePresenter(TMessagePresenter* presenter) {
-    TMessagePresenter* previous = CurrentPresenter;
-    CurrentPresenter = presenter;
-    return previous;
+    return std::exchange(ProgramPresenter, presenter);
+}
+
+TMessagePresenter* SetWindowSystemPresenter(TMessagePresenter* presenter) {
+    return std::exchange(WindowSystemPresenter, presenter);
 }
 
 }  // namespace polinom

@@ -5,10 +5,10 @@ namespace polinom {
 TInstalledWindowSystem::TInstalledWindowSystem(std::unique_ptr<TMessagePresenter> presenter)
     : FPresenter(std::move(presenter)),
       FPreviousWindowSystem(SetWindowSystem(this)),
-      FPreviousPresenter(SetMessagePresenter(FPresenter.get())) {}
+      FPreviousPresenter(SetWindowSystemPresenter(FPresenter.get())) {}
 
 TInstalledWindowSystem::~TInstalledWindowSystem() {
-    SetMessagePresenter(FPreviousPresenter);
+    SetWindowSystemPresenter(FPreviousPresenter);
     SetWindowSystem(FPreviousWindowSystem);
 }
 

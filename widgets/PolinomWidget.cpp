@@ -50,10 +50,11 @@ public:
         FHost.MakeWindowOf(*FPolinom);
     }
 
-    // Every call into the component shows its messages through the widget's presenter.
+    // Every call into the component shows its messages in the widget's boxes, unless the program
+    // chose a presenter of its own.
     template <typename TWork>
     void WithMessages(TWork work) {
-        const TScopedMessagePresenter presenter(FPresenter);
+        const TScopedWindowSystemPresenter presenter(FPresenter);
         work(*FPolinom);
     }
 
@@ -68,7 +69,7 @@ public:
 
 private:
     std::unique_ptr<TPolinom> MakePolinom() {
-        const TScopedMessagePresenter presenter(FPresenter);
+        const TScopedWindowSystemPresenter presenter(FPresenter);
         return std::make_unique<TPolinom>(nullptr);
     }
 

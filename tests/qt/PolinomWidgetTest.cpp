@@ -14,6 +14,7 @@
 #include "platform/qt/MemoPeer.h"
 #include "platform/qt/MessageBox.h"
 #include "polinom/PolinomMessages.h"
+#include "polinom/platform/Dialogs.h"
 #include "polinom/UPolinom.h"
 #include "polinom/widgets/PolinomWidget.h"
 
@@ -174,6 +175,28 @@ TEST_F(PolinomWidgetTest, ADesignersCopyShowsNoMessageAndOnlyLoadsItsLines) {
     EXPECT_EQ(recomputed.count(), 0);
     EXPECT_EQ(widget->text(), QString());
     EXPECT_EQ(widget->polinoms(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+// A program that takes the component's messages itself gets every one of them, the construction's
+// and an assignment's, and no box opens over its window.
+TEST_F(PolinomWidgetTest, AProgramsOwnPresenterTakesEveryMessageAndNoBoxOpens) {
+    class TRecorder final : public TMessagePresenter {
+    public:
+        void ShowMessage(const AnsiString& text) override { Messages.push_back(text); }
+        std::vector<AnsiString> Messages;
+    } recorder;
+    const TScopedMessagePresenter routed(recorder);
+    FHost = std::make_unique<QWidget>();
+    auto* widget = new TPolinomWidget(FHost.get());
+    FHost->show();
+    widget->setPolinoms({QStringLiteral("1"), QStringLiteral("2")});
+    QApplication::processEvents();
+
+    EXPECT_EQ(FAnswerer.Messages(), std::vector<AnsiString>{});
+    std::vector<AnsiString> expected = kConstructionMessages;
+    for (const char* message : {"SetPolinoms", "Addition", "1\r\n2\r\n", "", ""}) expected.emplace_back(message);
+    EXPECT_EQ(recorder.Messages, expected);
+    EXPECT_EQ(widget->text().toStdString(), "Полином 1: 1\r\n\r\nПолином 2: 2\r\n\r\nРезультат:  3\r\n\r\n");
 }
 
 }  // namespace

@@ -24,20 +24,31 @@ void ShowMessage(const AnsiString& text);
 // Shows the text that build makes; it is built only when the presenter shows it.
 void ShowBuiltMessage(const std::function<AnsiString()>& build);
 
-// Routes every later ShowMessage to presenter (null restores the default, which writes the
-// text to standard error in UTF-8). Returns the presenter it replaces.
+// Routes every later ShowMessage to presenter: the program's own choice, which goes before the
+// window system's box whether it is installed before the window system or after. Null gives the
+// messages back to the window system's box, or where none is installed to the default, which
+// writes each text to standard error in UTF-8. Returns the presenter it replaces.
 TMessagePresenter* SetMessagePresenter(TMessagePresenter* presenter);
 
-// Installs a presenter for one scope and restores the previous one after it.
-class TScopedMessagePresenter {
+// The presenter a window system shows messages with while the program has chosen none of its own:
+// its modal box. A window system sets it while it lives (null: none); returns the one it replaces.
+TMessagePresenter* SetWindowSystemPresenter(TMessagePresenter* presenter);
+
+// Installs a presenter, through Set (SetMessagePresenter or SetWindowSystemPresenter), for one
+// scope, and restores the previous one after it.
+template <TMessagePresenter* (*Set)(TMessagePresenter*)>
+class TScopedPresenter {
 public:
-    explicit TScopedMessagePresenter(TMessagePresenter& presenter) : FPrevious(SetMessagePresenter(&presenter)) {}
-    ~TScopedMessagePresenter() { SetMessagePresenter(FPrevious); }
-    TScopedMessagePresenter(const TScopedMessagePresenter&) = delete;
-    TScopedMessagePresenter& operator=(const TScopedMessagePresenter&) = delete;
+    explicit TScopedPresenter(TMessagePresenter& presenter) : FPrevious(Set(&presenter)) {}
+    ~TScopedPresenter() { Set(FPrevious); }
+    TScopedPresenter(const TScopedPresenter&) = delete;
+    TScopedPresenter& operator=(const TScopedPresenter&) = delete;
 
 private:
     TMessagePresenter* FPrevious;
 };
+
+using TScopedMessagePresenter = TScopedPresenter<SetMessagePresenter>;
+using TScopedWindowSystemPresenter = TScopedPresenter<SetWindowSystemPresenter>;
 
 }  // namespace polinom

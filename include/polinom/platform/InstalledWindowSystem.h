@@ -1,5 +1,6 @@
 // What every window backend does around its own work: while it lives it is the library's window
-// system and its box is ShowMessage's presenter, and the previous ones come back after it; and it
+// system and its box shows the messages of a program that chose no presenter of its own, and the
+// previous ones come back after it; and it
 // ends only a loop that runs (a quit asked for outside one would end the next modal box's loop).
 #pragma once
 

@@ -7,7 +7,8 @@
 // component's validating write, `polinoms` loaded into the component's list without a
 // recompute. Once the widget has been shown, assigning `polinoms` recomputes, as
 // TPolinom::SetPolinoms does; assignPolinoms recomputes at any time. The component's messages
-// are modal boxes over the host's window.
+// are modal boxes over the host's window, unless the program installed a presenter of its own
+// (SetMessagePresenter), which then takes them all and no box opens.
 #pragma once
 
 #include <QString>
