@@ -9,8 +9,8 @@
 
 namespace polinom {
 
-// Fast path: integer log base 10 from the bit length (S. E. Anderson, Bit Twiddling Hacks), pinned
-// against std::to_string by TermsSize.IsTheSizeOfTheWrittenTerms (tests/unit/PolinomTextSizeTest.cpp).
+// Fast path: integer log base 10 from the bit length (S. E. Anderson, Bit Twiddling Hacks); the
+// count is that of the digits std::to_string writes.
 // Decimal digits of u, and 0 for 0: a first guess from the bit length, then one compare.
 inline std::size_t DecimalDigits(std::uint64_t u) {
     static constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {

@@ -11,8 +11,8 @@
 
 namespace polinom {
 
-// Fast path: SWAR digit-pair splitting (P. Khuong, "How to print integers really fast", pvk.ca, 2017),
-// pinned against std::to_chars by WriteCoefficient.WritesWhatToCharsWrites (tests/unit/DigitWritingTest.cpp).
+// Fast path: SWAR digit-pair splitting (P. Khuong, "How to print integers really fast", pvk.ca, 2017);
+// the digits are those std::to_chars writes.
 // The eight decimal digits of v < 10^8 as numbers 0 to 9, the most significant in the lowest
 // byte: v is split into two halves of four digits, each half into two pairs, each pair into two
 // digits, every split done on all parts at once within one 64-bit word. Multiplying by 10486 and

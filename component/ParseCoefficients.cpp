@@ -88,8 +88,7 @@ bool ReadPlainDecimal(std::string_view line, std::size_t& position, char delimit
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Fast path: SWAR token reading, the two word-at-a-time steps above (Anderson's byte test, Lemire's
-// eight-digit parse) applied token after token, pinned against StrToInt by
-// ParseCoefficients.AnyByteAfterDigitsReadsAsStrToIntReadsTheToken and by fuzz_parse's reference model.
+// eight-digit parse) applied token after token; each token it takes reads as StrToInt reads it.
 // Long lines are made almost only of tokens of one to seven digits, with or without a minus in
 // front, each followed by the delimiter. Such tokens are read here one after another, each from one
 // eight-byte word, for as long as they come and the line holds a word past the minus; each ends

@@ -1,8 +1,8 @@
 // How a term is written, the one place that says so: the constant as a plain number (left out
 // when zero), then for every non-zero c[i], i >= 1, a sign, the digits of |c[i]| and the power
 // suffix "*(x^i)". The writer (component/TermWriter.h) writes these pieces and the size
-// calculation (component/PolinomTextSize.h) counts them; a test compares the two at every
-// change in the number of digits (TermsSize.IsTheSizeOfTheWrittenTerms in tests/unit/PolinomTextSizeTest.cpp).
+// calculation (component/PolinomTextSize.h) counts them, so the two agree at every number of
+// digits.
 #pragma once
 
 #include <cstddef>

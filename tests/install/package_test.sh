@@ -2,9 +2,10 @@
 # The Debian packages: cpack builds them from the build folder (polinom, libpolinom-dev,
 # libpolinom-qt-dev, polinom-designer-plugin); together they hold exactly the files the install rules lay out under /usr, each
 # package its own; the programs' dependencies were computed from the binaries; lintian finds no
-# error or warning in any (its notes are shown). Then the development packages are installed on
-# this machine, the console example is built against them with CMake and with pkg-config and run,
-# and they are removed, leaving none of their files or folders behind.
+# error or warning in any (its notes are shown). Then the packages are installed by dpkg into a
+# root of the test's own, never on this machine: the installed polinom-cli runs, the console example
+# is built against the development packages with CMake and with pkg-config and run, and they are
+# removed, leaving none of their files or folders behind.
 #
 #   package_test.sh BUILD_DIR ROOT SOURCE_DIR   (ROOT: where the install rules put their files, prefix /usr)
 set -uo pipefail
@@ -57,53 +58,74 @@ fi
 ((failed == 0)) || exit 1
 echo "ok: the packages hold the installed files and lintian finds no error or warning"
 
-# The development packages on this machine. One test at a time installs them, whichever build folder
-# it runs from: they are the machine's.
-exec 9>/tmp/polinom-development-packages.lock
-flock --timeout 240 9 || { echo "FAIL: another test kept the development packages for 4 minutes"; exit 1; }
-for name in libpolinom-dev libpolinom-qt-dev; do
-    if dpkg-query --show --showformat='${Status}' "$name" 2>/dev/null | grep -q ' installed'; then
-        echo "FAIL: $name is installed already; this test installs and removes its own"
-        exit 1
-    fi
-done
-# Every file and folder the packages bring, and which of them the machine had before.
-dev_packages=("${package_file[libpolinom-dev]}" "${package_file[libpolinom-qt-dev]}")
-paths=$(for package in "${dev_packages[@]}"; do dpkg-deb --fsys-tarfile "$package" | tar -t; done |
+# The packages installed as dpkg installs them, into a root of the test's own with a database of its
+# own: a copy of this machine's (less any of these packages), so that dpkg weighs their dependencies
+# and their files against what the machine has, as it would installing them here. The machine's own
+# files and database are only read.
+install_root=$work/root
+admin=$install_root/var/lib/dpkg
+mkdir -p "$admin/info" "$admin/updates"
+ours='polinom|libpolinom-dev|libpolinom-qt-dev|polinom-designer-plugin'
+awk -v RS= -v ORS='\n\n' -v ours="^Package: ($ours)\n" '$0 !~ ours' /var/lib/dpkg/status >"$admin/status"
+find /var/lib/dpkg/info -name '*.list' -regextype posix-extended ! -regex ".*/($ours)(:[^/]*)?\.list" \
+    -exec cp -t "$admin/info" {} +
+# info/format says that the lists are named by architecture too, as "libc6:amd64.list".
+for file in info/format diversions statoverride; do [[ -f /var/lib/dpkg/$file ]] && cp "/var/lib/dpkg/$file" "$admin/$file"; done
+in_root() {
+    local as_user=()
+    [[ $(id -u) == 0 ]] || as_user=(--force-not-root)
+    dpkg --instdir="$install_root" --admindir="$admin" --log=/dev/null "${as_user[@]}" "$@"
+}
+# Every file and folder the packages bring. The folders among them that the machine has are made in
+# the root first: dpkg shares a folder that is there with the packages that hold it, and takes one
+# it makes away from their lists, which would leave it to go with these packages.
+paths=$(for package in "${package_file[@]}"; do dpkg-deb --fsys-tarfile "$package" | tar -t; done |
     sed -e 's|^\./|/|' -e 's|/$||' | grep -v '^$' | LC_ALL=C sort -u)
-had_before=$(while read -r path; do [[ -e $path ]] && echo "$path"; done <<<"$paths")
-
-remove() { dpkg --purge libpolinom-qt-dev libpolinom-dev >"$work/purge.log" 2>&1; }
-if ! dpkg --install "${dev_packages[@]}" >"$work/dpkg.log" 2>&1; then
-    echo "FAIL: the development packages do not install:"
+had_before=$(while read -r path; do [[ -d $path && ! -L $path ]] && echo "$path"; done <<<"$paths")
+while read -r path; do mkdir -p "$install_root$path"; done <<<"$had_before"
+if ! in_root --install "${package_file[@]}" >"$work/dpkg.log" 2>&1; then
+    echo "FAIL: the packages do not install:"
     cat "$work/dpkg.log"
-    remove
     exit 1
 fi
-dpkg -L libpolinom-dev libpolinom-qt-dev | grep -c '' | sed 's/^/installed paths: /'
+missing=$(while read -r path; do [[ -e $install_root$path ]] || echo "$path"; done <<<"$paths")
+[[ -z $missing ]] || { echo "FAIL: not installed from the packages:"; echo "$missing"; failed=1; }
+dpkg-query --admindir="$admin" --listfiles "${!package_file[@]}" | grep -c '' | sed 's/^/installed paths: /'
+
+# The installed polinom-cli runs.
+bash "$source_dir/tests/install/cli_example_test.sh" "$install_root" || failed=1
 
 . "$source_dir/tests/library/ExampleBuild.sh"
-# Nothing but the system's own places: no prefix given.
-build_example "$source_dir/examples/console" "$work/example" &&
+# Nothing but the system's own places, taken in the root: CMake searches them there first (and the
+# machine's for Qt), pkg-config only there.
+build_example "$source_dir/examples/console" "$work/example" -DCMAKE_FIND_ROOT_PATH="$install_root" &&
     check_example "CMake against the installed packages" "$work/example/build/polinom-console" || failed=1
+found=$(sed -n 's/^Polinom_DIR:[A-Z]*=//p' "$work/example/build/CMakeCache.txt" 2>/dev/null)
+[[ $found == "$install_root"/usr/lib/*/cmake/Polinom ]] ||
+    { echo "FAIL: CMake found the package in '$found', not in the root's /usr"; failed=1; }
+pc_path=$(pkg-config --variable pc_path pkg-config | sed -e "s|^/|$install_root/|" -e "s|:/|:$install_root/|g")
 # shellcheck disable=SC2046 # the flags are words
 if c++ -std=c++20 -o "$work/pkg-config-example" "$source_dir/examples/console/main.cpp" \
-        $(pkg-config --cflags --libs polinom); then
+        $(PKG_CONFIG_LIBDIR=$pc_path pkg-config --cflags --libs polinom); then
     check_example "pkg-config against the installed packages" "$work/pkg-config-example" || failed=1
 else
     echo "FAIL: the example did not build with pkg-config's flags"
     failed=1
 fi
 
-remove || { echo "FAIL: the packages were not removed:"; cat "$work/purge.log"; exit 1; }
+# Removed again, they leave nothing of theirs: only the folders that were there before stay.
+in_root --purge "${!package_file[@]}" >"$work/purge.log" 2>&1 ||
+    { echo "FAIL: the packages were not removed:"; cat "$work/purge.log"; exit 1; }
 left=$(while read -r path; do
-    [[ -e $path ]] && ! grep -qxF "$path" <<<"$had_before" && echo "$path"
+    [[ -e $install_root$path ]] && ! grep -qxF "$path" <<<"$had_before" && echo "$path"
 done <<<"$paths")
 if [[ -n $left ]]; then
     echo "FAIL: left behind after removing the packages:"
     echo "$left"
     failed=1
 fi
-dpkg -L libpolinom-dev >/dev/null 2>&1 && { echo "FAIL: dpkg still lists libpolinom-dev"; failed=1; }
+listed=$(dpkg-query --admindir="$admin" --show --showformat='${Package} ${db:Status-Abbrev}\n' "${!package_file[@]}" 2>/dev/null |
+    grep -v ' [up]n *$')
+[[ -z $listed ]] || { echo "FAIL: dpkg still lists: $listed"; failed=1; }
 ((failed == 0)) && echo "PASS: packages built, lintian clean, installed, built against, removed without a trace"
 exit $failed

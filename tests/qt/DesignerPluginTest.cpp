@@ -12,11 +12,12 @@
 
 #include "ModalBoxAnswerer.h"
 #include "QtTest.h"
+#include "tests/support/ConstructionMessages.h"
 
 namespace polinom {
 namespace {
 
-const std::vector<AnsiString> kConstructionMessages = {"Constustor", "Addition", "Input polinoms here\r\n", "", ""};
+using test_support::kConstructionMessages;
 
 class DesignerPluginTest : public TQtTest {
 protected:

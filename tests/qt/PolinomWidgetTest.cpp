@@ -17,11 +17,12 @@
 #include "polinom/platform/Dialogs.h"
 #include "polinom/UPolinom.h"
 #include "polinom/widgets/PolinomWidget.h"
+#include "tests/support/ConstructionMessages.h"
 
 namespace polinom {
 namespace {
 
-const std::vector<AnsiString> kConstructionMessages = {"Constustor", "Addition", "Input polinoms here\r\n", "", ""};
+using test_support::kConstructionMessages;
 
 // Qt's form reader knows the widget as a program's custom widget, without the designer plugin.
 class TFormLoader final : public QUiLoader {

@@ -17,11 +17,12 @@
 #include "platform/qt/MessageBox.h"
 #include "polinom/platform/Dialogs.h"
 #include "polinom/platform/StringList.h"
+#include "tests/support/ConstructionMessages.h"
 
 namespace polinom {
 namespace {
 
-const std::vector<AnsiString> kConstructionMessages = {"Constustor", "Addition", "Input polinoms here\r\n", "", ""};
+using test_support::kConstructionMessages;
 
 class StartUpTest : public TQtTest {
 protected:

@@ -13,6 +13,7 @@
 #include "polinom/platform/Memo.h"
 #include "polinom/platform/StringList.h"
 #include "system/HugePages.h"
+#include "tests/support/ConstructionMessages.h"
 #include "tests/support/HugePageAdvice.h"
 #include "tests/support/ReferenceText.h"
 #include "tests/support/SameText.h"
@@ -51,7 +52,7 @@ protected:
 };
 
 TEST_F(TPolinomTest, ConstructionShowsFiveMessagesAndLeavesTextEmpty) {
-    EXPECT_EQ(Messages(), (MessageList{"Constustor", "Addition", "Input polinoms here\r\n", "", ""}));
+    EXPECT_EQ(Messages(), test_support::kConstructionMessages);
     EXPECT_EQ(Polinom1.Text(), "");
     EXPECT_EQ(LinesOf(*Polinom1.Polinoms()), (std::vector<AnsiString>{"Input polinoms here"}));
     EXPECT_EQ(Polinom1.LastFirstLine(), "");

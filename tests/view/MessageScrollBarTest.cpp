@@ -17,13 +17,22 @@ TEST(MessageScrollBarTest, CountsBytesAndStepsByLinesOfDigits) {
     EXPECT_EQ(bar.PageStep(5), 50);
     EXPECT_EQ(bar.PositionOf(500), 500);
     EXPECT_EQ(bar.PositionOf(5000), 1000);
-    // A text past what an int counts is counted in larger steps, none past the range.
+}
+
+TEST(MessageScrollBarTest, CountsATextPastWhatAnIntHoldsInStepsOfSeveralBytes) {
+    // Three times INT_MAX bytes are counted in steps of 4 bytes: the range, a position, a line
+    // and a page are a quarter of their counts in bytes, and a line or page shorter than a step
+    // is still one step.
     const auto huge = static_cast<std::size_t>(INT_MAX) * 3;
-    const TMessageScrollBar long_bar(huge, 100, 10);
-    EXPECT_LE(long_bar.Maximum(), INT_MAX);
-    EXPECT_EQ(long_bar.PositionOf(huge), long_bar.Maximum());
-    EXPECT_GE(long_bar.LineStep(), 1);
-    EXPECT_GE(long_bar.PageStep(0), 1);
+    const TMessageScrollBar bar(huge, 100, 10);
+    EXPECT_EQ(bar.Maximum(), 1'610'612'735);
+    EXPECT_EQ(bar.PositionOf(huge), 1'610'612'735);
+    EXPECT_EQ(bar.PositionOf(1000), 250);
+    EXPECT_EQ(bar.LineStep(), 2);
+    EXPECT_EQ(bar.PageStep(5), 12);
+    EXPECT_EQ(bar.PageStep(0), 2);
+    const TMessageScrollBar narrow_bar(huge, 30, 10);
+    EXPECT_EQ(narrow_bar.LineStep(), 1);
 }
 
 TEST(MessageScrollBarTest, ScrollsTheViewByItsLinesAndToWhereTheBarWasDragged) {

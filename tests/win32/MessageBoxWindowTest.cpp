@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/win32/MessageBox.h"
@@ -25,11 +26,31 @@ LONG FontHeightOf(HWND window) {
     return description.lfHeight;
 }
 
+// The height of a line in the window's font, as the system measures it.
+LONG LineHeightOf(HWND window) {
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    return metrics.tmHeight;
+}
+
+// The frame Windows draws around the window: its outer height less its client area's.
+LONG FrameHeightOf(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return Height(WindowRect(window)) - Height(client);
+}
+
 struct TBoxParts {
     RECT Box{};
     RECT Button{};
     RECT Text{};
     LONG FontHeight = 0;
+    LONG LineHeight = 0;
+    LONG TextFrameHeight = 0;
 };
 
 TBoxParts PartsOf(const TWin32MessageBox& box) {
@@ -37,42 +58,61 @@ TBoxParts PartsOf(const TWin32MessageBox& box) {
     const HWND text = FindWindowExW(box.Window(), nullptr, TWin32TextView::kClassName, nullptr);
     EXPECT_NE(button, nullptr);
     EXPECT_NE(text, nullptr);
-    return {WindowRect(box.Window()), WindowRect(button), WindowRect(text), FontHeightOf(button)};
+    return {WindowRect(box.Window()), WindowRect(button),   WindowRect(text),
+            FontHeightOf(button),     LineHeightOf(button), FrameHeightOf(text)};
+}
+
+// The height of the text's view by the layout's rule, at dpi, for a screen whose free area is
+// work_height tall: a short message's one line, or as many lines as five eighths of that height
+// hold in the box's font, 24 at most, with the padding of a scrolled text's view, 1 pixel at 96
+// dots per inch above and below, and its frame.
+LONG ExpectedTextHeight(const TBoxParts& parts, bool scrolls, LONG work_height, UINT dpi) {
+    if (!scrolls) return parts.LineHeight;
+    const LONG lines = std::clamp<LONG>(work_height * 5 / 8 / parts.LineHeight, 1, 24);
+    return lines * parts.LineHeight + 2 * MulDiv(1, static_cast<int>(dpi), 96) + parts.TextFrameHeight;
 }
 
 TEST(MessageBoxWindowTest, FollowsTheDotsPerInchOfItsNewScreen) {
     // A short message and one that needs a scroll bar.
     std::string long_message;
     for (int line = 0; line < 400; ++line) long_message += "1+2*(x^" + std::to_string(line) + ")\r\n";
+    // The one screen's free area, which every layout fits. At four times 96 dots per inch, 24 lines
+    // of the font take more than five eighths of any screen less than about 1900 pixels tall.
+    MONITORINFO screen{};
+    screen.cbSize = sizeof screen;
+    ASSERT_NE(GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &screen), 0);
+    const LONG work_height = Height(screen.rcWork);
     for (const std::string& message : {std::string("Polinom: 1+2*(x^1)"), long_message}) {
-        SCOPED_TRACE(message.size());
-        TWin32MessageBox box(message, nullptr);
-        const TBoxParts before = PartsOf(box);
-        const RECT suggested{before.Box.left + 10, before.Box.top + 20, before.Box.left + 10 + 2 * Width(before.Box),
-                             before.Box.top + 20 + 2 * Height(before.Box)};
-        SendMessageW(box.Window(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
-        const TBoxParts after = PartsOf(box);
+        for (const UINT dpi : {192U, 384U}) {
+            SCOPED_TRACE(std::to_string(message.size()) + " bytes at " + std::to_string(dpi) + " dpi");
+            const bool scrolls = message.size() > 100;
+            const auto scale = static_cast<LONG>(dpi / 96);
+            TWin32MessageBox box(message, nullptr);
+            const TBoxParts before = PartsOf(box);
+            EXPECT_EQ(Height(before.Text), ExpectedTextHeight(before, scrolls, work_height, 96));
+            const RECT suggested{before.Box.left + 10, before.Box.top + 20,
+                                 before.Box.left + 10 + scale * Width(before.Box),
+                                 before.Box.top + 20 + scale * Height(before.Box)};
+            SendMessageW(box.Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+            const TBoxParts after = PartsOf(box);
 
-        EXPECT_TRUE(EqualRect(&after.Box, &suggested) != 0)
-            << after.Box.left << "," << after.Box.top << " " << Width(after.Box) << "x" << Height(after.Box);
-        EXPECT_EQ(after.FontHeight, 2 * before.FontHeight);
-        EXPECT_EQ(Width(after.Button), 2 * Width(before.Button));
-        EXPECT_EQ(Height(after.Button), 2 * Height(before.Button));
-        // The text is measured anew in the larger font: twice as large, give or take the rounding
-        // of the font's glyphs. A scrolled text is as tall as a share of the work area allows, which
-        // depends on the screen Wine's desktop was given: it only grows.
-        const double text_height_ratio = static_cast<double>(Height(after.Text)) / Height(before.Text);
-        if (message.size() < 100) {
-            EXPECT_NEAR(text_height_ratio, 2.0, 0.25) << Height(before.Text) << " -> " << Height(after.Text);
-        } else {
-            EXPECT_GT(text_height_ratio, 1.25) << Height(before.Text) << " -> " << Height(after.Text);
+            EXPECT_TRUE(EqualRect(&after.Box, &suggested) != 0)
+                << after.Box.left << "," << after.Box.top << " " << Width(after.Box) << "x" << Height(after.Box);
+            EXPECT_EQ(after.FontHeight, scale * before.FontHeight);
+            EXPECT_EQ(Width(after.Button), scale * Width(before.Button));
+            EXPECT_EQ(Height(after.Button), scale * Height(before.Button));
+            // The text is measured anew in the larger font: its lines are as tall as that font's,
+            // and a scrolled text shows as many of them as the same screen holds.
+            EXPECT_EQ(Height(after.Text), ExpectedTextHeight(after, scrolls, work_height, dpi))
+                << "lines of " << before.LineHeight << " -> " << after.LineHeight << " pixels, on a work area "
+                << work_height << " pixels tall";
+            // The button stays inside the box.
+            RECT client{};
+            GetClientRect(box.Window(), &client);
+            POINT corner{after.Button.right, after.Button.bottom};
+            ScreenToClient(box.Window(), &corner);
+            EXPECT_LE(corner.y, client.bottom);
         }
-        // The button stays inside the box.
-        RECT client{};
-        GetClientRect(box.Window(), &client);
-        POINT corner{after.Button.right, after.Button.bottom};
-        ScreenToClient(box.Window(), &corner);
-        EXPECT_LE(corner.y, client.bottom);
     }
 }
 

@@ -109,13 +109,28 @@ protected:
         TextViewWindowTest::SetUp();
         FLines = "ab\r\n" + std::string(kRunLength, 'x') + "\r\n\xcf\xee\xeb\xe8\xed\xee\xec";
         FView = MakeView(&FLines);
-        FCut = Send(EM_LINELENGTH, kRunStart);
+        FCut = XsThatFit(FView->Window());
         ASSERT_GT(FCut, 0);
         ASSERT_LT(FCut, kRunLength / 3) << "the view is too wide for the run to wrap as these cases expect";
         FRunLines = (kRunLength + FCut - 1) / FCut;
     }
     LRESULT Send(UINT message, LRESULT wparam, LPARAM lparam = 0) const {
         return SendMessageW(FView->Window(), message, static_cast<WPARAM>(wparam), lparam);
+    }
+    // How many x's a line of the view holds, from the wrap's rule and the system's measures: the
+    // text area is the client area less a padding of 2 pixels (at 96 dots per inch) on either
+    // side, and the view without a font of its own draws in the system's default GUI font.
+    static LRESULT XsThatFit(HWND view) {
+        RECT client{};
+        GetClientRect(view, &client);
+        const LONG width = client.right - client.left - 2 * MulDiv(2, static_cast<int>(GetDpiForWindow(view)), 96);
+        const HDC dc = GetDC(nullptr);
+        const HGDIOBJ previous = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+        SIZE x{};
+        GetTextExtentPoint32W(dc, L"x", 1, &x);
+        SelectObject(dc, previous);
+        ReleaseDC(nullptr, dc);
+        return x.cx > 0 ? width / x.cx : 0;
     }
     void Select(LRESULT anchor, LRESULT caret) const { Send(EM_SETSEL, anchor, caret); }
 
@@ -137,6 +152,7 @@ TEST_F(LineMessagesTest, CountsAndFindsDisplayLines) {
     const TCase cases[] = {
         {"the first line starts the text", EM_LINEINDEX, 0, 0},
         {"the run's first line", EM_LINEINDEX, 1, kRunStart},
+        {"the wrap cuts the run where the x's fill the width", EM_LINELENGTH, kRunStart, FCut},
         {"the run's second line starts where the wrap cut", EM_LINEINDEX, 2, kRunStart + FCut},
         {"the line after the run", EM_LINEINDEX, word_line, kWordStart},
         {"no line past the last", EM_LINEINDEX, word_line + 1, -1},
