@@ -45,8 +45,11 @@ inline std::vector<bool> HugePageAdvice(const void* begin, std::size_t size) {
         const std::size_t blank = line.find(' ');
         if (dash != std::string::npos && blank != std::string::npos && dash < blank &&
             line.find_first_not_of("0123456789abcdef") == dash) {
-            mappings.push_back({std::stoull(line.substr(0, dash), nullptr, 16),
-                                std::stoull(line.substr(dash + 1, blank - dash - 1), nullptr, 16), false});
+            // A 32-bit process's addresses fit its std::uintptr_t; the text is read as the widest.
+            mappings.push_back(
+                {static_cast<std::uintptr_t>(std::stoull(line.substr(0, dash), nullptr, 16)),
+                 static_cast<std::uintptr_t>(std::stoull(line.substr(dash + 1, blank - dash - 1), nullptr, 16)),
+                 false});
         } else if (line.rfind("VmFlags:", 0) == 0 && !mappings.empty()) {
             std::istringstream flags(line.substr(sizeof "VmFlags:" - 1));
             for (std::string flag; flags >> flag;) mappings.back().Advised |= flag == "hg";
