@@ -7,6 +7,7 @@ ASAN_BUILD_DIR ?= build-asan
 TSAN_BUILD_DIR ?= build-tsan
 BENCH_BUILD_DIR ?= build-bench
 FUZZ_BUILD_DIR ?= build-fuzz
+I686_BUILD_DIR ?= build-i686
 WINDOWS_BUILD_DIR ?= build-windows
 WINDOWS_TARGETS := x86_64 i686
 JOBS           ?= 2
@@ -15,14 +16,14 @@ CMAKE_FLAGS    ?=
 PREFIX         ?= /usr/local
 # Warnings are errors only where we choose: in the test targets, and so in CI.
 WERROR         ?= OFF
-test test-normal test-asan test-tsan test-windows: WERROR = ON
+test test-normal test-asan test-tsan test-windows test-i686: WERROR = ON
 
 export ASAN_OPTIONS  := detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS  := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
 .PHONY: all deps deps-build configure build run install package test test-normal test-asan test-tsan \
-        windows windows-package test-windows bench fuzz lint clean
+        windows windows-package test-windows test-i686 bench fuzz lint clean
 
 all: build
 
@@ -68,10 +69,11 @@ package: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target $(INSTALLED_TARGETS)
 	cd $(BUILD_DIR) && cpack -G DEB -B $(abspath $(BUILD_DIR))/package
 
-test: test-normal test-asan test-windows
+test: test-normal test-asan test-windows test-i686
 
+TEST_CONFIGURE = cmake -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
 test-normal: deps
-	cmake -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
+	$(TEST_CONFIGURE)
 	cmake --build $(TEST_BUILD_DIR) -j$(JOBS)
 	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 	bash scripts/lint.sh $(TEST_BUILD_DIR)
@@ -129,6 +131,21 @@ test-windows: deps
 	bash scripts/wine.sh $(WINDOWS_BUILD_DIR)/wine-prefix \
 	  bash -c 'cd $(WINDOWS_BUILD_DIR)/x86_64-test && ctest --output-on-failure -j$(JOBS)'
 
+# The component, the class library and polinom-cli built for 32-bit x86 Linux (statically, no window
+# system) and run under qemu-user: the nearest this machine comes to the x86 Windows program. Their
+# tests, and polinom-cli against test-normal's, which is built here if it is missing or old. Only
+# what runs is built: no benchmark, fuzz target or desktop program.
+I686_TARGETS := polinom-cli polinom_unit_tests polinom_view_tests polinom_cli_tests polinom_cli_parts_tests
+test-i686: deps
+	@[ -f $(TEST_BUILD_DIR)/CMakeCache.txt ] || $(TEST_CONFIGURE)
+	cmake --build $(TEST_BUILD_DIR) -j$(JOBS) --target polinom-cli
+	cmake -S . -B $(I686_BUILD_DIR) \
+	  $(if $(wildcard $(I686_BUILD_DIR)/CMakeCache.txt),,-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/i686-linux-gnu.cmake) \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_WITH_QT=OFF -DPOLINOM_BENCH=OFF -DPOLINOM_WERROR=$(WERROR) \
+	  -DPOLINOM_LINUX_CLI=$(abspath $(TEST_BUILD_DIR))/bin/polinom-cli $(CMAKE_FLAGS)
+	cmake --build $(I686_BUILD_DIR) -j$(JOBS) --target $(I686_TARGETS)
+	cd $(I686_BUILD_DIR) && ctest --output-on-failure -j$(JOBS) -L 'unit|view|cli'
+
 bench: deps
 	@# The tools polinom-cli is compared with.
 	@bash scripts/install-deps.sh pari-gp python3-numpy python3
@@ -150,4 +167,4 @@ lint: deps
 	bash scripts/lint.sh $(LINT_BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(ASAN_BUILD_DIR) $(TSAN_BUILD_DIR) $(BENCH_BUILD_DIR) $(FUZZ_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(I686_BUILD_DIR) $(ASAN_BUILD_DIR) $(TSAN_BUILD_DIR) $(BENCH_BUILD_DIR) $(FUZZ_BUILD_DIR)

@@ -20,7 +20,7 @@ struct TTermsLayout {
     std::size_t FirstHalf = 0;
     std::size_t SecondHalf = 0;
 
-    std::size_t Size() const { return FirstHalf + SecondHalf; }
+    std::size_t Size() const { return AddSizes(FirstHalf, SecondHalf); }
 };
 
 // Sizes the terms of c, a long line's two halves at once.

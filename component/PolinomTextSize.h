@@ -6,11 +6,25 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <new>
 
 #include "component/DigitCount.h"
 #include "component/TermFormat.h"
 
 namespace polinom {
+
+// Sizes of a text, added and multiplied: a size past what std::size_t counts (4 GB in a 32-bit
+// program) is a text that memory cannot hold, and raises as memory running out does, never wraps
+// round to a small room that the terms would then overrun.
+constexpr std::size_t AddSizes(std::size_t a, std::size_t b) {
+    if (b > std::numeric_limits<std::size_t>::max() - a) throw std::bad_alloc();
+    return a + b;
+}
+
+constexpr std::size_t MultiplySizes(std::size_t count, std::size_t each) {
+    if (each != 0 && count > std::numeric_limits<std::size_t>::max() / each) throw std::bad_alloc();
+    return count * each;
+}
 
 // What TTermWriter writes for the terms of c from index first on. Each stretch of powers with the
 // same number of digits is summed in one pass without a branch, since about a tenth of the
@@ -31,7 +45,9 @@ std::size_t TermsSize(const TCoefficientList& c, std::size_t first = 0) {
             terms += c[i] != 0 ? 1 : 0;
             coefficient_digits += DecimalDigits(Magnitude(c[i]));  // 0 for a zero
         }
-        size += coefficient_digits + terms * term_format::TermFrameSize(power_digits);
+        // Each stretch counts at most the line's own digits, which memory holds, and its frames.
+        size = AddSizes(size,
+                        AddSizes(coefficient_digits, MultiplySizes(terms, term_format::TermFrameSize(power_digits))));
         low = high;
     }
     return size;
@@ -49,7 +65,7 @@ std::size_t WidestTerm(std::size_t count) {
 // terms, and the two line breaks that end the line and add an empty one.
 inline std::size_t PolinomLineSize(std::size_t terms_size, std::size_t caption_size) {
     constexpr std::size_t kLineEnds = 4;  // CR LF CR LF
-    return caption_size + 1 + terms_size + kLineEnds;
+    return AddSizes(caption_size + 1 + kLineEnds, terms_size);
 }
 
 }  // namespace polinom

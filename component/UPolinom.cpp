@@ -100,9 +100,9 @@ void TPolinom::WriteResult() {
     const TTermsLayout first_layout = LayOutTerms(first_terms);
     const TTermsLayout second_layout = LayOutTerms(second_terms);
     const TTermsLayout sum_layout = LayOutTerms(sum);
-    ReserveText(PolinomLineSize(first_layout.Size(), Captions().First.size()) +
-                PolinomLineSize(second_layout.Size(), Captions().Second.size()) +
-                PolinomLineSize(sum_layout.Size(), Captions().Result.size()));
+    ReserveText(AddSizes(AddSizes(PolinomLineSize(first_layout.Size(), Captions().First.size()),
+                                  PolinomLineSize(second_layout.Size(), Captions().Second.size())),
+                         PolinomLineSize(sum_layout.Size(), Captions().Result.size())));
     WritePolinom(first_terms, Captions().First, first_layout);
     WritePolinom(second_terms, Captions().Second, second_layout);
     WritePolinom(sum, Captions().Result, sum_layout);

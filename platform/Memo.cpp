@@ -1,6 +1,7 @@
 #include "polinom/platform/Memo.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/PropertyWriters.h"
 #include "platform/TextGrowth.h"
@@ -98,6 +99,7 @@ void TCustomMemo::AppendInPlace(std::size_t size, const std::function<void(std::
     HandleNeeded();
     if (size == 0) return;
     const std::size_t unchanged = FText.size();
+    if (size > FText.max_size() - unchanged) throw std::bad_alloc();
     if (FText.capacity() - unchanged < size) ReserveText(std::max(unchanged + size, 2 * FText.capacity()));
     // The room past the text is the string's own memory; its content does not change.
     PrepareForWriting(FText.data() + unchanged, size);
@@ -108,7 +110,10 @@ void TCustomMemo::AppendInPlace(std::size_t size, const std::function<void(std::
     TextAppended(unchanged);
 }
 
-void TCustomMemo::ReserveText(std::size_t size) { ReserveWithHugePages(FText, size); }
+void TCustomMemo::ReserveText(std::size_t size) {
+    if (size > FText.max_size()) throw std::bad_alloc();
+    ReserveWithHugePages(FText, size);
+}
 
 void TCustomMemo::TextAppended(std::size_t unchanged) {
     const std::string_view added = std::string_view(FText).substr(unchanged);

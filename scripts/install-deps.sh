@@ -33,6 +33,7 @@ test_packages=(
   orca speech-dispatcher libglib2.0-bin dconf-gsettings-backend designer-qt6
   dpkg-dev file desktop-file-utils appstream mandoc man-db groff-base lintian
   wine64 wine nsis
+  g++-i686-linux-gnu qemu-user-static
 )
 
 if [[ ${1:-} == --build ]]; then

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -13,22 +14,11 @@
 
 #include "system/HugePages.h"
 
-namespace polinom::test_support {
-
-// Why this system cannot show the advice taking effect, or empty when it can: transparent huge
-// pages are there and not switched off.
-inline std::string WhyNoHugePages() {
-#if !defined(__linux__)
-    // Nor is it asked for: large pages on Windows need a privilege that ordinary users lack.
-    return "huge pages are asked for on Linux only";
-#else
-    std::ifstream mode_file("/sys/kernel/mm/transparent_hugepage/enabled");
-    std::string mode;
-    if (!std::getline(mode_file, mode)) return "this kernel has no transparent huge pages";
-    if (mode.find("[never]") != std::string::npos) return "transparent huge pages are switched off (\"never\")";
-    return {};
+#if defined(__linux__)
+#include <sys/mman.h>
 #endif
-}
+
+namespace polinom::test_support {
 
 // For each whole huge page within [begin, begin + size), in order: whether the mapping holding
 // it all carries the "hg" flag, which MADV_HUGEPAGE sets.
@@ -45,8 +35,11 @@ inline std::vector<bool> HugePageAdvice(const void* begin, std::size_t size) {
         const std::size_t blank = line.find(' ');
         if (dash != std::string::npos && blank != std::string::npos && dash < blank &&
             line.find_first_not_of("0123456789abcdef") == dash) {
-            mappings.push_back({std::stoull(line.substr(0, dash), nullptr, 16),
-                                std::stoull(line.substr(dash + 1, blank - dash - 1), nullptr, 16), false});
+            // A 32-bit process's addresses fit its std::uintptr_t; the text is read as the widest.
+            mappings.push_back(
+                {static_cast<std::uintptr_t>(std::stoull(line.substr(0, dash), nullptr, 16)),
+                 static_cast<std::uintptr_t>(std::stoull(line.substr(dash + 1, blank - dash - 1), nullptr, 16)),
+                 false});
         } else if (line.rfind("VmFlags:", 0) == 0 && !mappings.empty()) {
             std::istringstream flags(line.substr(sizeof "VmFlags:" - 1));
             for (std::string flag; flags >> flag;) mappings.back().Advised |= flag == "hg";
@@ -63,6 +56,40 @@ inline std::vector<bool> HugePageAdvice(const void* begin, std::size_t size) {
         advice.push_back(advised);
     }
     return advice;
+}
+
+// Whether advice given here shows where HugePageAdvice reads it: a fresh mapping of two huge pages,
+// advised whole with madvise itself, holds one or two whole huge pages that must read as advised.
+inline bool AdviceShows() {
+#if defined(__linux__)
+    const std::size_t size = 2 * kHugePageSize;
+    void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) return false;
+    const bool advised = madvise(memory, size, MADV_HUGEPAGE) == 0;
+    const std::vector<bool> advice = HugePageAdvice(memory, size);
+    munmap(memory, size);
+    return advised && !advice.empty() && std::ranges::all_of(advice, [](bool page) { return page; });
+#else
+    return false;
+#endif
+}
+
+// Why this system cannot show the advice taking effect, or empty when it can: transparent huge
+// pages are there and not switched off, and advice shows in /proc/self/smaps.
+inline std::string WhyNoHugePages() {
+#if !defined(__linux__)
+    // Nor is it asked for: large pages on Windows need a privilege that ordinary users lack.
+    return "huge pages are asked for on Linux only";
+#else
+    std::ifstream mode_file("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string mode;
+    if (!std::getline(mode_file, mode)) return "this kernel has no transparent huge pages";
+    if (mode.find("[never]") != std::string::npos) return "transparent huge pages are switched off (\"never\")";
+    // qemu-user takes madvise and does nothing, and shows the system's smaps of the emulator.
+    if (!AdviceShows())
+        return "madvise(MADV_HUGEPAGE) leaves no mark in /proc/self/smaps (an emulator, such as qemu-user)";
+    return {};
+#endif
 }
 
 // A large buffer as the one allocation path leaves it: holding whole huge pages, each advised.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <new>
 #include <ostream>
 #include <span>
 #include <stdexcept>
@@ -197,6 +198,20 @@ TEST(CustomMemo, AppendInPlaceThatFailsLeavesTheTextAsItWas) {
                                         throw std::runtime_error("cannot write");
                                     }),
                  std::runtime_error);
+    EXPECT_EQ(memo.Text(), "a\r\nb");
+    EXPECT_EQ(memo.Lines()->Count(), 2);
+}
+
+// A text longer than a string holds (2 GB in a 32-bit program) is out of memory, as a text past
+// memory is, not a length error the component would take for bad input; the text stays as it was.
+TEST(CustomMemo, RoomPastWhatATextHoldsIsOutOfMemory) {
+    TCustomMemo memo(nullptr);
+    memo.SetText("a\r\nb");
+    const std::size_t most = AnsiString().max_size();
+    EXPECT_THROW(memo.ReserveText(most + 1), std::bad_alloc);
+    bool filled = false;
+    EXPECT_THROW(memo.AppendInPlace(most - 3, [&filled](std::span<char>) { filled = true; }), std::bad_alloc);
+    EXPECT_FALSE(filled);
     EXPECT_EQ(memo.Text(), "a\r\nb");
     EXPECT_EQ(memo.Lines()->Count(), 2);
 }

@@ -4,11 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "component/Coefficients.h"
+#include "component/LineWriter.h"
 #include "component/PolinomTextSize.h"
 #include "component/TermWriter.h"
 #include "tests/support/ReferenceText.h"
@@ -70,6 +72,22 @@ TEST(TermsSize, IsTheSizeOfTheWrittenTerms) {
 
 // The widest term that the text's room is reserved for is the widest written: the most negative
 // coefficient at the largest power, here the first with one digit more.
+// A line's size past what std::size_t counts (4 GB in a 32-bit program) is out of memory, not a
+// size wrapped round to a small room that the terms would overrun: where the sizes of a line's
+// stretches and halves, a line and the three lines are added.
+TEST(TextSizes, PastWhatASizeCountsAreOutOfMemory) {
+    constexpr std::size_t kMost = std::numeric_limits<std::size_t>::max();
+    EXPECT_EQ(AddSizes(kMost - 1, 1), kMost);
+    EXPECT_THROW(AddSizes(kMost, 1), std::bad_alloc);
+    EXPECT_EQ(MultiplySizes(kMost / 3, 3), kMost / 3 * 3);
+    EXPECT_THROW(MultiplySizes(kMost / 3 + 1, 3), std::bad_alloc);
+    EXPECT_EQ(MultiplySizes(kMost, 0), 0U);
+    EXPECT_EQ(PolinomLineSize(kMost - 15, 10), kMost);
+    EXPECT_THROW(PolinomLineSize(kMost - 14, 10), std::bad_alloc);
+    EXPECT_EQ((TTermsLayout{true, 2, kMost / 2, kMost / 2 + 1}.Size()), kMost);
+    EXPECT_THROW((TTermsLayout{true, 2, kMost / 2 + 1, kMost / 2 + 1}.Size()), std::bad_alloc);
+}
+
 TEST(WidestTerm, IsTheWidestWrittenTerm) {
     const std::vector<std::int64_t> wide(1'001, std::numeric_limits<std::int64_t>::min());
     const std::vector<std::int32_t> narrow(1'001, std::numeric_limits<std::int32_t>::min());

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "platform/view/MessageLayout.h"
 
@@ -59,7 +60,10 @@ TEST(MessageLayoutTest, AScrollBarCountsALongTextInStepsAnIntHolds) {
         std::size_t BytesPerStep;
     };
     constexpr auto kMost = static_cast<std::size_t>(INT_MAX);
-    for (const TCase row : {TCase{0, 1}, TCase{1000, 1}, TCase{kMost - 1, 1}, TCase{kMost, 2}, TCase{3 * kMost, 4}}) {
+    std::vector<TCase> rows{{0, 1}, {1000, 1}, {kMost - 1, 1}, {kMost, 2}, {2 * kMost + 1, 3}};
+    // The largest size a 32-bit program's std::size_t holds is 2 * kMost + 1; a wider one holds more.
+    if constexpr (sizeof(std::size_t) > 4) rows.push_back({3 * kMost, 4});
+    for (const TCase row : rows) {
         SCOPED_TRACE(row.Size);
         const std::size_t step = BytesPerScrollStep(row.Size);
         EXPECT_EQ(step, row.BytesPerStep);
