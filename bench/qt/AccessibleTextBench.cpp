@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kQueried = 1024;
 
-void Sizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->ArgName("N");
-    for (const std::int64_t count : {1'000, 10'000, 100'000, 1'000'000}) benchmark->Arg(count);
-}
-
 // The window given the N-term lines and assigned them, as a screen reader finds it.
 QAccessibleTextInterface* AssignedTextOf(TPolinomWindow& window, const TWindowBenchData& data,
                                          benchmark::State& state) {
@@ -48,7 +43,7 @@ void AccessibleTextAtTheEnd(benchmark::State& state) {
         Utf8FromCp1251(std::string_view(data.MemoText).substr(data.MemoText.size() - kQueried));
     if (read.toStdString() != expected) state.SkipWithError("the text read is not the memo's end");
 }
-BENCHMARK(AccessibleTextAtTheEnd)->Apply(Sizes)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(AccessibleTextAtTheEnd)->Apply(TermCounts)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void AccessibleCharacterCount(benchmark::State& state) {
     const TWindowBenchData& data = WindowBenchData(static_cast<std::size_t>(state.range(0)));
@@ -62,7 +57,7 @@ void AccessibleCharacterCount(benchmark::State& state) {
     }
     if (count != static_cast<int>(data.MemoText.size())) state.SkipWithError("the count is not the memo's size");
 }
-BENCHMARK(AccessibleCharacterCount)->Apply(Sizes)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(AccessibleCharacterCount)->Apply(TermCounts)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 }  // namespace polinom::bench

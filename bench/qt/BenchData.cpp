@@ -1,5 +1,6 @@
 #include "BenchData.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -19,6 +20,11 @@ const TWindowBenchData& WindowBenchData(std::size_t count) {
             TWindowBenchData{first.Text, second.Text, test_support::ReferenceMemoText(first.Values, second.Values)});
     }
     return *data;
+}
+
+void TermCounts(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("N");
+    for (const std::int64_t count : {1'000, 10'000, 100'000, 1'000'000}) benchmark->Arg(count);
 }
 
 }  // namespace polinom::bench

@@ -2,6 +2,8 @@
 // the memo text a correct recompute writes for them, made once for each size.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
 #include <string>
 
@@ -14,5 +16,8 @@ struct TWindowBenchData {
 };
 
 const TWindowBenchData& WindowBenchData(std::size_t count);
+
+// The sizes every window benchmark runs at: N terms a line, from a thousand to a million.
+void TermCounts(benchmark::internal::Benchmark* benchmark);
 
 }  // namespace polinom::bench

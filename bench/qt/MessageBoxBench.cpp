@@ -17,11 +17,6 @@
 namespace polinom::bench {
 namespace {
 
-void Sizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->ArgName("N");
-    for (const std::int64_t count : {1'000, 10'000, 100'000, 1'000'000}) benchmark->Arg(count);
-}
-
 // The second trace message of a recompute: the list's whole text.
 AnsiString ListText(std::size_t count) {
     const TWindowBenchData& data = WindowBenchData(count);
@@ -57,7 +52,7 @@ void TraceBoxOfTheList(benchmark::State& state) {
     OpenBoxes(state, text);
     state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
 }
-BENCHMARK(TraceBoxOfTheList)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(TraceBoxOfTheList)->Apply(TermCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void MessageBox16MB(benchmark::State& state) {
     AnsiString text = ListText(1'000'000);

@@ -14,11 +14,6 @@
 namespace polinom::bench {
 namespace {
 
-void Sizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->ArgName("N");
-    for (const std::int64_t count : {1'000, 10'000, 100'000, 1'000'000}) benchmark->Arg(count);
-}
-
 void CheckMemo(benchmark::State& state, TPolinomWindow& window, const TWindowBenchData& data, int paints_before) {
     if (window.Polinom().Text() != data.MemoText) state.SkipWithError("the memo text is wrong");
     if (!window.View().VisibleLines().front().startsWith(QString::fromUtf8("Полином 1: "))) {
@@ -41,7 +36,7 @@ void WindowAssignmentToFirstPaint(benchmark::State& state) {
     CheckMemo(state, window, data, paints_before);
     state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
 }
-BENCHMARK(WindowAssignmentToFirstPaint)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WindowAssignmentToFirstPaint)->Apply(TermCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void WindowRepaint(benchmark::State& state) {
     const TWindowBenchData& data = WindowBenchData(static_cast<std::size_t>(state.range(0)));
@@ -53,7 +48,7 @@ void WindowRepaint(benchmark::State& state) {
     CheckMemo(state, window, data, paints_before);
     state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
 }
-BENCHMARK(WindowRepaint)->Apply(Sizes)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(WindowRepaint)->Apply(TermCounts)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Qt's own text box, as the memo would be without a view of its own: placed and sized like it,
 // read-only, wrapping at its width, given the result as the memo holds it.

@@ -12,15 +12,15 @@
 #include <stdexcept>
 #include <thread>
 
+#include "SystemFailure.h"
+
 namespace polinom::testing {
 namespace {
-
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + std::strerror(errno)); }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream file(path, std::ios::binary);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file) Fail("cannot write " + path);
+    if (!file) FailWithErrno("cannot write " + path);
 }
 
 // Reads until count bytes have come or the writer has closed its end.
@@ -42,7 +42,7 @@ TLimitedChild::TLimitedChild(const std::string& program, const TChildRequest& re
     // The test may stop reading early; a reader that is gone must not end the test process.
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
     std::string directory = "/tmp/polinom-limited-XXXXXX";
-    if (mkdtemp(directory.data()) == nullptr) Fail("mkdtemp");
+    if (mkdtemp(directory.data()) == nullptr) FailWithErrno("mkdtemp");
     FDirectory = directory;
     const std::string input = FDirectory + "/input";
     WriteFile(input, request.StandardInput);
@@ -56,12 +56,13 @@ TLimitedChild::TLimitedChild(const std::string& program, const TChildRequest& re
     argv.push_back(nullptr);
     int ends[2] = {-1, -1};
     int error_ends[2] = {-1, -1};
-    if (pipe2(error_ends, O_CLOEXEC) != 0 || (!request.OutputFile && pipe2(ends, O_CLOEXEC) != 0)) Fail("pipe2");
+    if (pipe2(error_ends, O_CLOEXEC) != 0 || (!request.OutputFile && pipe2(ends, O_CLOEXEC) != 0))
+        FailWithErrno("pipe2");
     // The widest pipe an unprivileged process may have, as polinom-cli asks for it itself.
     if (!request.OutputFile) static_cast<void>(fcntl(ends[1], F_SETPIPE_SZ, 1 << 20));
 
     FChild = fork();
-    if (FChild < 0) Fail("fork");
+    if (FChild < 0) FailWithErrno("fork");
     if (FChild == 0) {
         const int in = open(input.c_str(), O_RDONLY);
         const int err = error_ends[1];
@@ -101,13 +102,13 @@ std::string TLimitedChild::ReadToEnd() { return Read(std::string().max_size()); 
 
 std::string TLimitedChild::SpliceToEnd() {
     int ends[2] = {-1, -1};
-    if (pipe(ends) != 0) Fail("cannot make a pipe");
+    if (pipe(ends) != 0) FailWithErrno("cannot make a pipe");
     std::string read;
     for (;;) {
         // At most the second pipe's default size, so that the splice never waits for its reader.
         const ssize_t moved = splice(FOutput, nullptr, ends[1], nullptr, std::size_t{1} << 16, 0);
         if (moved < 0 && errno == EINTR) continue;
-        if (moved < 0) Fail("cannot splice standard output");
+        if (moved < 0) FailWithErrno("cannot splice standard output");
         if (moved == 0) break;
         read += ReadFrom(ends[0], static_cast<std::size_t>(moved));
     }

@@ -13,22 +13,22 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "SystemFailure.h"
+
 namespace polinom::testing {
 namespace {
-
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + std::strerror(errno)); }
 
 void Check(int result, const char* what) {
     if (result != 0) {
         if (result > 0) errno = result;  // the posix_spawn family returns the error instead of setting errno
-        Fail(what);
+        FailWithErrno(what);
     }
 }
 
 // Both ends close on exec; the child gets its ends through dup2, which clears the flag.
 struct TPipe {
     TPipe() {
-        if (::pipe2(Ends.data(), O_CLOEXEC) != 0) Fail("pipe2");
+        if (::pipe2(Ends.data(), O_CLOEXEC) != 0) FailWithErrno("pipe2");
     }
     ~TPipe() {
         CloseReadEnd();
@@ -129,7 +129,7 @@ void Collect(pid_t child, TPipe& input, std::string_view input_bytes, TPipe& out
         std::array<pollfd, 3> fds{
             {{input.WriteEnd(), POLLOUT, 0}, {output.ReadEnd(), POLLIN, 0}, {error.ReadEnd(), POLLIN, 0}}};
         const int ready = ::poll(fds.data(), fds.size(), static_cast<int>(std::min<long long>(left.count(), 1000)));
-        if (ready < 0 && errno != EINTR) Fail("poll");
+        if (ready < 0 && errno != EINTR) FailWithErrno("poll");
         if (ready <= 0) continue;
 
         if (fds[0].revents != 0) {
@@ -192,7 +192,7 @@ TProcessResult RunProcess(const std::string& program, const TProcessRequest& req
 
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) Fail("waitpid");
+        if (errno != EINTR) FailWithErrno("waitpid");
     }
     if (WIFEXITED(status)) result.ExitStatus = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) result.TerminatingSignal = WTERMSIG(status);

@@ -31,7 +31,7 @@ TEST_P(StrToIntAccepts, ConvertsAndTryAgrees) {
     EXPECT_EQ(value, row.value);
 }
 
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kInt32Minimum = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,16 +41,16 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptedText{"LeadingBlanks", "   42", 42}, AcceptedText{"BlanksBeforeSign", "  -42", -42},
                       AcceptedText{"LeadingZerosDecimal", "007", 7}, AcceptedText{"DecimalMaximum", "2147483647", kMax},
                       AcceptedText{"DecimalMaximumWithLeadingZeros", "0000000000002147483647", kMax},
-                      AcceptedText{"DecimalMinimumWithMinus", "-2147483648", kMin},
+                      AcceptedText{"DecimalMinimumWithMinus", "-2147483648", kInt32Minimum},
                       AcceptedText{"DollarHexadecimal", "$10", 16}, AcceptedText{"LowerXHexadecimal", "x1f", 31},
                       AcceptedText{"UpperXHexadecimal", "X1F", 31}, AcceptedText{"ZeroXHexadecimal", "0x10", 16},
                       AcceptedText{"ZeroUpperXHexadecimal", "0X10", 16},
                       AcceptedText{"MixedCaseHexDigits", "$aBcDeF", 0xABCDEF},
                       AcceptedText{"HexAllOnesWrapsToMinusOne", "$FFFFFFFF", -1},
-                      AcceptedText{"HexHighBitWrapsToMinimum", "$80000000", kMin},
+                      AcceptedText{"HexHighBitWrapsToMinimum", "$80000000", kInt32Minimum},
                       AcceptedText{"HexMaximumPositive", "$7FFFFFFF", kMax}, AcceptedText{"MinusHexOne", "-$1", -1},
                       AcceptedText{"MinusHexAllOnesWrapsToOne", "-$FFFFFFFF", 1},
-                      AcceptedText{"MinusHexMinimumStaysMinimum", "-$80000000", kMin},
+                      AcceptedText{"MinusHexMinimumStaysMinimum", "-$80000000", kInt32Minimum},
                       AcceptedText{"PlusZeroXHexadecimal", "+0x10", 16},
                       AcceptedText{"HexLeadingZerosDoNotCount", "$000000000FFFFFFFF", -1},
                       AcceptedText{"HexZero", "0x0", 0}, AcceptedText{"EndsAtFirstNul", "12\0abc"s, 12},

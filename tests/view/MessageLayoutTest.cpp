@@ -18,7 +18,7 @@ TWrapLayout::TAdvances Uniform(float advance) {
     return advances;
 }
 
-std::string Lines(int count, const std::string& line) {
+std::string RepeatedLines(int count, const std::string& line) {
     std::string text;
     for (int i = 0; i < count; ++i) text += line + "\r\n";
     return text;
@@ -41,9 +41,9 @@ TEST(MessageLayoutTest, SizesTheTextAreaWithinItsLimits) {
         {"a wider line widens the box, one unit to spare", std::string(300, 'x'), screen, 301, 1, false},
         {"a line past the widest box wraps", std::string(1000, 'x'), screen, 640, 2, false},
         {"a small screen narrows the widest box", std::string(1000, 'x'), {0, 0, 400, 1024}, 250, 4, false},
-        {"twenty-four lines fit", Lines(24, "x"), screen, 180, 24, false},
-        {"more lines scroll", Lines(25, "x"), screen, 180, 24, true},
-        {"a low screen holds fewer lines", Lines(25, "x"), {0, 0, 1280, 160}, 180, 10, true},
+        {"twenty-four lines fit", RepeatedLines(24, "x"), screen, 180, 24, false},
+        {"more lines scroll", RepeatedLines(25, "x"), screen, 180, 24, true},
+        {"a low screen holds fewer lines", RepeatedLines(25, "x"), {0, 0, 1280, 160}, 180, 10, true},
     };
     for (const TCase& row : cases) {
         SCOPED_TRACE(row.Name);
