@@ -1,19 +1,18 @@
 #!/usr/bin/python3
 """polinom-cli built for 32-bit x86 (i686), run under an emulator, against the x86-64 build of the
 same commit: for each run of a table, the same standard output, standard error and exit status, byte
-for byte. The table is the one the Windows build is compared on, and runs where 32 bits show: the
+for byte. The table is the one the Windows build is compared on (tests/support/cli_runs.py), and runs where 32 bits show: the
 ends of the coefficients' range, sums past them (held in 64 bits), and lines of a million terms,
 whose text is tens of megabytes.
 
     cli_like_64bit_test.py CLI_64BIT CLI_32BIT EMULATOR...
 """
-import os
+import pathlib
 import random
-import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "win32"))
-from cli_like_linux_test import RUNS as WINDOWS_RUNS  # noqa: E402
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "support"))
+import cli_runs  # noqa: E402  (found beside this folder)
 
 MOST = 2**31 - 1
 # The most negative coefficient: a minus is dropped before the number is read, so it takes two.
@@ -47,7 +46,7 @@ def a_million_terms_runs():
     ]
 
 
-RUNS = WINDOWS_RUNS + [
+RUNS = cli_runs.runs(cli_only=True) + [
     ("the 32-bit range's ends", [f"{MOST},{LEAST}", f"{LEAST},{MOST}"], b""),
     ("sums past both 32-bit ends", [f"{MOST},{LEAST},{MOST}", "1,-1,-1"], b""),
     ("one past the greatest coefficient", [f"{MOST + 1}", "1"], b""),
@@ -58,36 +57,9 @@ RUNS = WINDOWS_RUNS + [
 ] + a_million_terms_runs()
 
 
-def run(command, standard_input):
-    finished = subprocess.run(command, input=standard_input, capture_output=True, timeout=300)
-    return finished.stdout, finished.stderr, finished.returncode
-
-
-def first_difference(a, b):
-    return next((i for i, (x, y) in enumerate(zip(a, b)) if x != y), min(len(a), len(b)))
-
-
 def main():
     wide, narrow, emulator = sys.argv[1], sys.argv[2], sys.argv[3:]
-    failures = 0
-    for name, arguments, standard_input in RUNS:
-        expected = run([wide] + arguments, standard_input)
-        got = run(emulator + [narrow] + arguments, standard_input)
-        if got == expected:
-            print(f"ok: {name} ({len(got[0])} bytes)")
-            continue
-        failures += 1
-        print(f"FAIL: {name} {[argument[:40] for argument in arguments]!r}")
-        for part, theirs, ours in zip(("standard output", "standard error", "exit status"), expected, got):
-            if theirs == ours:
-                continue
-            if isinstance(theirs, bytes):
-                at = first_difference(theirs, ours)
-                part += f" from byte {max(at - 40, 0)} (of {len(theirs)} and {len(ours)})"
-                theirs, ours = theirs[max(at - 40, 0):at + 40], ours[max(at - 40, 0):at + 40]
-            print(f"  {part}: x86-64 {theirs!r}\n  {' ' * len(part)}    i686 {ours!r}")
-    print(f"{len(RUNS) - failures} passed, {failures} failed")
-    return 1 if failures else 0
+    return cli_runs.compare(RUNS, [wide], emulator + [narrow], ("x86-64", "i686"))
 
 
 if __name__ == "__main__":

@@ -35,7 +35,7 @@ RUNS = [
     ("incorrect input: an empty line", ["", "1"], b""),
     ("a refused delimiter", ["-d", "x", "1,2", "3"], b""),
     ("a refused delimiter, then lines it cannot read", ["-d", "x", "1;2", "3"], b""),
-            ("lines of 10^5 terms", [], (LONG_FIRST + "\n" + LONG_SECOND + "\n").encode()),
+    ("lines of 10^5 terms", [], (LONG_FIRST + "\n" + LONG_SECOND + "\n").encode()),
     ("lines of 20000 and 15000 terms", [], (MANY_FIRST + "\n" + MANY_SECOND + "\n").encode()),
     ("a Ctrl+Z byte in the input", [], b"1,2,3\n4,\x1a5\n", CLI_ONLY),
     ("a Ctrl+Z byte after the lines", [], b"1,2,3\n4,5,6\n\x1a", CLI_ONLY),
@@ -55,6 +55,7 @@ RUNS = [
     ("help", ["--help"], b"", CLI_ONLY),
     ("version", ["--version"], b"", CLI_ONLY),
     ("a line after --", ["--", "-1,2", "3"], b"", CLI_ONLY),
+    ("a second -- after the options' one is a line", ["--", "1", "--", "2"], b"", CLI_ONLY),
 ]
 
 
@@ -64,7 +65,7 @@ def runs(cli_only):
 
 
 def run(command, standard_input):
-    finished = subprocess.run(command, input=standard_input, capture_output=True, timeout=120)
+    finished = subprocess.run(command, input=standard_input, capture_output=True, timeout=300)
     return finished.stdout, finished.stderr, finished.returncode
 
 
