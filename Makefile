@@ -23,7 +23,7 @@ export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS  := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
 .PHONY: all deps deps-build configure build run install package test test-normal test-asan test-tsan \
-        windows windows-package test-windows test-i686 bench fuzz lint clean
+        windows windows-package linux-cli test-windows test-i686 bench fuzz lint clean
 
 all: build
 
@@ -78,11 +78,15 @@ test-normal: deps
 	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 	bash scripts/lint.sh $(TEST_BUILD_DIR)
 
+# Our code's own tests under the sanitizers: those that run it in-process (the unit, view, command
+# line, Qt and fuzz corpus tests). The desktop, install, documentation and build checks, which test
+# how the pieces meet rather than the memory they use, run once, in test-normal.
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DPOLINOM_SANITIZE=ON -DPOLINOM_BENCH=OFF \
 	  -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD_DIR) -j$(JOBS)
-	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j$(JOBS) -LE nosanitize
+	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j$(JOBS) -LE 'nosanitize|e2e|install|docs|build'
+
 
 # The component and polinom-cli, whose work runs on two threads, checked for data races (the tests
 # of the two-thread paths split their work whatever the processor). The Qt tests are left out.
@@ -117,31 +121,35 @@ windows-package: windows
 	rm -rf $(WINDOWS_BUILD_DIR)/package/_CPack_Packages
 	ls -l $(WINDOWS_BUILD_DIR)/package
 
-# The Windows build with its tests, run under Wine beside the Linux build of test-normal (whose
-# polinom-cli it is compared with); the x86 programs are built, as nothing here runs them.
-# Lightly optimised: these builds are for the tests, and compile in half the time.
-WINDOWS_TEST_FLAGS := -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DPOLINOM_WERROR=$(WERROR)
-test-windows: deps
+# The Linux polinom-cli that the Windows and the x86 programs are compared with: test-normal's, built
+# (and configured, when test-normal has not run) before either compares with it.
+linux-cli: deps
+	@[ -f $(TEST_BUILD_DIR)/CMakeCache.txt ] || $(TEST_CONFIGURE)
+	cmake --build $(TEST_BUILD_DIR) -j$(JOBS) --target polinom-cli
+
+# Test builds of another system: lightly optimised, as they are for the tests and compile in half
+# the time.
+LIGHT_TEST_FLAGS := -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DPOLINOM_WERROR=$(WERROR)
+
+# The Windows build with its tests, run under Wine. The x86 Windows programs are not built here,
+# as nothing on this machine can run them (make windows builds them); test-i686 runs their 32-bit
+# code instead.
+test-windows: linux-cli
 	cmake -S . -B $(WINDOWS_BUILD_DIR)/x86_64-test $(call windows_toolchain,$(WINDOWS_BUILD_DIR)/x86_64-test,x86_64) \
-	  $(WINDOWS_TEST_FLAGS) -DPOLINOM_LINUX_CLI=$(abspath $(TEST_BUILD_DIR))/bin/polinom-cli $(CMAKE_FLAGS)
+	  $(LIGHT_TEST_FLAGS) -DPOLINOM_LINUX_CLI=$(abspath $(TEST_BUILD_DIR))/bin/polinom-cli $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD_DIR)/x86_64-test -j$(JOBS)
-	cmake -S . -B $(WINDOWS_BUILD_DIR)/i686-test $(call windows_toolchain,$(WINDOWS_BUILD_DIR)/i686-test,i686) \
-	  $(WINDOWS_TEST_FLAGS) -DPOLINOM_TESTS=OFF $(CMAKE_FLAGS)
-	cmake --build $(WINDOWS_BUILD_DIR)/i686-test -j$(JOBS) --target polinom polinom-cli
 	bash scripts/wine.sh $(WINDOWS_BUILD_DIR)/wine-prefix \
 	  bash -c 'cd $(WINDOWS_BUILD_DIR)/x86_64-test && ctest --output-on-failure -j$(JOBS)'
 
 # The component, the class library and polinom-cli built for 32-bit x86 Linux (statically, no window
 # system) and run under qemu-user: the nearest this machine comes to the x86 Windows program. Their
-# tests, and polinom-cli against test-normal's, which is built here if it is missing or old. Only
-# what runs is built: no benchmark, fuzz target or desktop program.
+# tests, and polinom-cli against the Linux one. Only what runs is built: no benchmark, fuzz target
+# or desktop program.
 I686_TARGETS := polinom-cli polinom_unit_tests polinom_view_tests polinom_cli_tests polinom_cli_parts_tests
-test-i686: deps
-	@[ -f $(TEST_BUILD_DIR)/CMakeCache.txt ] || $(TEST_CONFIGURE)
-	cmake --build $(TEST_BUILD_DIR) -j$(JOBS) --target polinom-cli
+test-i686: linux-cli
 	cmake -S . -B $(I686_BUILD_DIR) \
 	  $(if $(wildcard $(I686_BUILD_DIR)/CMakeCache.txt),,-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/i686-linux-gnu.cmake) \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_WITH_QT=OFF -DPOLINOM_BENCH=OFF -DPOLINOM_WERROR=$(WERROR) \
+	  $(LIGHT_TEST_FLAGS) -DPOLINOM_WITH_QT=OFF -DPOLINOM_BENCH=OFF \
 	  -DPOLINOM_LINUX_CLI=$(abspath $(TEST_BUILD_DIR))/bin/polinom-cli $(CMAKE_FLAGS)
 	cmake --build $(I686_BUILD_DIR) -j$(JOBS) --target $(I686_TARGETS)
 	cd $(I686_BUILD_DIR) && ctest --output-on-failure -j$(JOBS) -L 'unit|view|cli'
