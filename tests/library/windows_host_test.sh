@@ -39,7 +39,7 @@ memo_value() { msaa memo "$title" | sed -n "s/^memo value: //p"; }
 
 # Enter on each box that opens, until none opens within a second; their messages in messages[].
 messages=()
-close_boxes() {
+close_each_box() {
     messages=()
     while wait_until "$1" focused_box; do
         wait_until 10 box_message || fail "box $((${#messages[@]} + 1)) cannot be read through MSAA"
@@ -70,14 +70,14 @@ enter_line() {
 "$wine" "$work/example/build/polinom-win32-host.exe" >"$work/program.log" 2>&1 &
 program_pid=$!
 
-close_boxes 30
+close_each_box 30
 ((${#messages[@]} == 5)) || fail "${#messages[@]} construction boxes instead of five: ${messages[*]}"
 wait_until 30 host_shown || fail "the host window did not appear"
 
 enter_line 20 "1,2,3"
 enter_line 52 "4,5,6"
 xdotool key Return
-close_boxes 10
+close_each_box 10
 ((${#messages[@]} == 5)) || fail "${#messages[@]} boxes of the sum instead of five: ${messages[*]}"
 # The memo's three lines, each with the empty line after it, as Polinom1 shows them.
 expected="'Полином 1: 1+2*(x^1)+3*(x^2)\r\n\r\nПолином 2: 4+5*(x^1)+6*(x^2)\r\n\r\nРезультат:  5+7*(x^1)+9*(x^2)\r\n\r\n'"
@@ -89,7 +89,7 @@ import -window root "$screenshot_dir/polinom-win32-host.png"
 # This time the button itself, clicked at its middle (8 + 80 / 2, 8 + 24 + 8 + 24 + 8 + 26 / 2).
 enter_line 20 "1,x"
 click_at 48 85
-close_boxes 10
+close_each_box 10
 printf '%s\n' "${messages[@]}" | grep -qxF 'Incorrect input!' || fail "no box \"Incorrect input!\" for a bad line: ${messages[*]}"
 found=$(memo_value)
 [[ $found == "''" ]] || fail "the memo reads $found after a bad line, not an empty text"
