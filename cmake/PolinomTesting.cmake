@@ -27,3 +27,31 @@ function(polinom_add_gtest name)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
   endif()
 endfunction()
+
+# polinom_desktop_fixture([SCREEN WIDTHxHEIGHT] [ACCESSIBILITY]): the one desktop of a test run
+# (tests/desktop/session.sh), started by the test polinom_desktop_start before the first test that
+# needs it and stopped by polinom_desktop_stop after the last, in ${CMAKE_BINARY_DIR}/desktop.
+function(polinom_desktop_fixture)
+  cmake_parse_arguments(ARG "ACCESSIBILITY" "SCREEN" "" ${ARGN})
+  set(options "")
+  if(ARG_SCREEN)
+    list(APPEND options --screen ${ARG_SCREEN})
+  endif()
+  if(ARG_ACCESSIBILITY)
+    list(APPEND options --accessibility)
+  endif()
+  set(session ${PROJECT_SOURCE_DIR}/tests/desktop/session.sh)
+  add_test(NAME polinom_desktop_start COMMAND bash ${session} start ${CMAKE_BINARY_DIR}/desktop ${options})
+  add_test(NAME polinom_desktop_stop COMMAND bash ${session} stop ${CMAKE_BINARY_DIR}/desktop)
+  set_tests_properties(polinom_desktop_start PROPERTIES FIXTURES_SETUP desktop LABELS desktop TIMEOUT 90)
+  set_tests_properties(polinom_desktop_stop PROPERTIES FIXTURES_CLEANUP desktop LABELS desktop TIMEOUT 60)
+endfunction()
+
+# polinom_desktop_test(TEST...): the tests run on the run's one desktop, one at a time: each takes
+# the keyboard's focus, the pointer or the primary selection, or listens to everything said there.
+# POLINOM_DESKTOP names the file that says how to reach it (tests/desktop/desktop.sh's use_desktop).
+function(polinom_desktop_test)
+  set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED desktop)
+  set_property(TEST ${ARGN} APPEND PROPERTY RESOURCE_LOCK desktop)
+  set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT POLINOM_DESKTOP=${CMAKE_BINARY_DIR}/desktop/session.env)
+endfunction()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Win32 host example cross-built against the unpacked Windows developer zip and run under Wine
-# in a private X server with a window manager, driven as a person would: Enter on each of the five
+# on the run's desktop, driven as a person would: Enter on each of the five
 # construction boxes, two lines typed into its edits, Enter for "Add", Enter on each of the five
 # boxes of the sum, then the memo's text read through MSAA; and a bad line, which must bring
 # "Incorrect input!" (read through MSAA) and an empty memo.
@@ -11,10 +11,12 @@ source_dir=$1 build_dir=$2 toolchain=$3 msaa_check=$4 wine=$5 screenshot_dir=$6
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=ExampleBuild.sh
 . "$here/ExampleBuild.sh"
-# shellcheck source=../qt/x_server.sh
-. "$here/../qt/x_server.sh"
+# shellcheck source=../desktop/desktop.sh
+. "$here/../desktop/desktop.sh"
+# shellcheck source=../win32/wine_windows.sh
+. "$here/../win32/wine_windows.sh"
 
-begin_x_test TERM program_pid openbox_pid xvfb_pid
+begin_desktop_test TERM program_pid
 
 cmake -DOUTPUT_DIR="$work/zip" -P "$build_dir/polinom-development-zip.cmake" >/dev/null || exit 1
 (cd "$work" && cmake -E tar xf zip/*.zip) || exit 1
@@ -23,12 +25,8 @@ build_example "$source_dir/examples/win32-host" "$work/example" -DCMAKE_TOOLCHAI
     -DPolinom_DIR="$package/lib/cmake/Polinom" || exit 1
 
 title='Polinom in a Win32 window'
-box=''
-focused_box() { box=$(visible_windows '^Polinom$' | head -n 1); [[ -n $box ]] && has_focus "$box"; }
-box_gone() { ! visible_windows '^Polinom$' | grep -qx "$box"; }
 host=''
 host_shown() { host=$(visible_windows "^$title\$" | head -n 1); [[ -n $host ]]; }
-msaa() { "$wine" "$msaa_check" "$@" 2>>"$work/msaa.log" | tr -d '\r'; }
 message=''
 # The box's message, with the title of the window it stands over after a tab: the host's, for
 # a component that sits in it.
@@ -41,14 +39,13 @@ memo_value() { msaa memo "$title" | sed -n "s/^memo value: //p"; }
 
 # Enter on each box that opens, until none opens within a second; their messages in messages[].
 messages=()
-close_boxes() {
+close_each_box() {
     messages=()
     while wait_until "$1" focused_box; do
         wait_until 10 box_message || fail "box $((${#messages[@]} + 1)) cannot be read through MSAA"
         [[ $message == *$'\t'"'$title'" ]] || fail "a box does not stand over the host window: $message"
         messages+=("${message%$'\t'*}")
-        xdotool key Return
-        wait_until 10 box_gone || fail "Enter did not close the box \"$message\""
+        close_box "$box" "the box \"$message\""
         set -- 1
     done
 }
@@ -70,19 +67,17 @@ enter_line() {
     xdotool type --delay 20 "$2"
 }
 
-start_x_server "$work" || fail "$x_server_error"
-start_window_manager "$work" || fail "openbox did not start in three attempts"
 "$wine" "$work/example/build/polinom-win32-host.exe" >"$work/program.log" 2>&1 &
 program_pid=$!
 
-close_boxes 30
+close_each_box 30
 ((${#messages[@]} == 5)) || fail "${#messages[@]} construction boxes instead of five: ${messages[*]}"
 wait_until 30 host_shown || fail "the host window did not appear"
 
 enter_line 20 "1,2,3"
 enter_line 52 "4,5,6"
 xdotool key Return
-close_boxes 10
+close_each_box 10
 ((${#messages[@]} == 5)) || fail "${#messages[@]} boxes of the sum instead of five: ${messages[*]}"
 # The memo's three lines, each with the empty line after it, as Polinom1 shows them.
 expected="'Полином 1: 1+2*(x^1)+3*(x^2)\r\n\r\nПолином 2: 4+5*(x^1)+6*(x^2)\r\n\r\nРезультат:  5+7*(x^1)+9*(x^2)\r\n\r\n'"
@@ -94,7 +89,7 @@ import -window root "$screenshot_dir/polinom-win32-host.png"
 # This time the button itself, clicked at its middle (8 + 80 / 2, 8 + 24 + 8 + 24 + 8 + 26 / 2).
 enter_line 20 "1,x"
 click_at 48 85
-close_boxes 10
+close_each_box 10
 printf '%s\n' "${messages[@]}" | grep -qxF 'Incorrect input!' || fail "no box \"Incorrect input!\" for a bad line: ${messages[*]}"
 found=$(memo_value)
 [[ $found == "''" ]] || fail "the memo reads $found after a bad line, not an empty text"

@@ -9,44 +9,39 @@ set -euo pipefail
 
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=x_server.sh
-source "$here/x_server.sh"
+# shellcheck source=../desktop/desktop.sh
+source "$here/../desktop/desktop.sh"
 # shellcheck source=screen_reader.sh
 source "$here/screen_reader.sh"
 readonly window_title='Polinom Calculator'
 
 # Orca ignores SIGTERM while it waits for events: every process here is killed outright.
-begin_x_test KILL program_pid orca_pid speech_pid openbox_pid dbus_pid xvfb_pid
+begin_desktop_test KILL program_pid orca_pid speech_pid
 spoken=''
 
-missing=$(missing_screen_reader_tool) && fail "$missing is not installed (make test-screen-reader installs it)"
+missing=$(missing_screen_reader_tool) && fail "$missing is not installed (scripts/install-deps.sh installs it)"
 
 box_window() { box=$(visible_windows '^Polinom$' | head -n 1); [[ -n $box ]] && has_focus "$box"; }
-box_gone() { ! visible_windows '^Polinom$' | grep -qx "$box"; }
 # close_boxes: Enter on each of the component's five boxes as it takes the focus.
 close_boxes() {
     local number
     for number in 1 2 3 4 5; do
         box=''
         wait_until 20 box_window || fail "message box $number did not appear with the focus"
-        xdotool key Return
-        wait_until 10 box_gone || fail "Enter did not close message box $number"
+        close_box "$box" "message box $number"
     done
 }
 calculator_window() { window=$(visible_windows "^$window_title\$" | head -n 1); [[ -n $window ]]; }
 
-start_x_server "$work" || fail "$x_server_error"
-start_window_manager "$work" || fail "openbox did not start in three attempts"
 start_screen_reader "$work" || fail "$screen_reader_error"
 
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
 close_boxes
 window=''
 wait_until 15 calculator_window || fail "the window \"$window_title\" did not appear"
-wait_until 5 has_focus "$window" || xdotool windowactivate "$window"
+wait_until 20 has_focus "$window" || fail "the window \"$window_title\" did not get the focus"
 xdotool type --delay 20 '1,2,3'
 xdotool key Tab
 xdotool type --delay 20 '4,5,6'

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The desktop calculator in a real X server with a window manager, typed into as a person would:
+# The desktop calculator on the run's desktop (an X server with a window manager), typed into as a
+# person would:
 # Enter on each box, two lines typed and Enter pressed, the result read through AT-SPI as a screen
 # reader finds it; then a line that is not coefficients: "Incorrect input!" and an empty text.
 #
@@ -9,12 +10,12 @@ set -euo pipefail
 program=$1
 screenshot_dir=$2
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=x_server.sh
-source "$here/x_server.sh"
+# shellcheck source=../desktop/desktop.sh
+source "$here/../desktop/desktop.sh"
 readonly box_title='^Polinom$'
 readonly window_title='Polinom Calculator'
 
-begin_x_test TERM program_pid openbox_pid dbus_pid xvfb_pid
+begin_desktop_test TERM program_pid
 
 seen=''
 find_new_box() {
@@ -35,15 +36,10 @@ answer_boxes() {
         if ((box == $1)) && [[ -n ${2:-} ]]; then
             atspi box "$2" || fail "a screen reader does not read the last box as \"$2\""
         fi
-        press_enter_on "$new_box" || fail "Enter did not close message box $box of $1"
+        close_box "$new_box" "message box $box of $1"
     done
 }
-atspi() { TIMEOUT=20 timeout 30 /usr/bin/python3 "$here/atspi_check.py" "$@" 2>>"$work/atspi-check.log"; }
 calculator_window() { [[ -n $(visible_windows "^$window_title\$") ]]; }
-
-start_x_server "$work" || fail "$x_server_error"
-start_window_manager "$work" || fail "openbox did not start in three attempts"
-start_accessibility_bus "$work" || fail "$accessibility_error"
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -52,7 +48,7 @@ program_pid=$!
 answer_boxes 5
 wait_until 15 calculator_window || fail "the window \"$window_title\" did not appear"
 window=$(visible_windows "^$window_title\$" | head -n 1)
-wait_until 5 has_focus "$window" || xdotool windowactivate "$window"
+wait_until 20 has_focus "$window" || fail "the window \"$window_title\" did not get the focus"
 xdotool type --delay 20 '1,2,3'
 xdotool key Tab
 xdotool type --delay 20 '4,5,6'

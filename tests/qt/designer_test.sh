@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Qt Designer (designer-qt6) with the plugin, in a real X server with a window manager: it opens a
+# Qt Designer (designer-qt6) with the plugin, on the run's desktop: it opens a
 # form that holds the widget, with no message box, and its widget box and object inspector show the
 # group "Polinom" and the widget; the widget, clicked in the object inspector, shows its properties
 # in the property editor with the values the form gives them. All read through AT-SPI.
@@ -10,15 +10,11 @@ set -euo pipefail
 
 designer=$1 plugin_dir=$2 form=$3 screenshot_dir=$4
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=x_server.sh
-source "$here/x_server.sh"
+# shellcheck source=../desktop/desktop.sh
+source "$here/../desktop/desktop.sh"
 
-begin_x_test TERM program_pid openbox_pid dbus_pid xvfb_pid
-atspi() { TIMEOUT=30 timeout 40 /usr/bin/python3 "$here/atspi_check.py" "$@" 2>>"$work/atspi-check.log"; }
-
-start_x_server "$work" || fail "$x_server_error"
-start_window_manager "$work" || fail "openbox did not start in three attempts"
-start_accessibility_bus "$work" || fail "$accessibility_error"
+begin_desktop_test TERM program_pid
+export ATSPI_TIMEOUT=30
 # Designer's own settings stay in the test's folder.
 export HOME=$work XDG_CONFIG_HOME=$work/config
 export QT_PLUGIN_PATH=$plugin_dir

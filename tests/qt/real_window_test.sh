@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The desktop program in a real X server with a window manager, driven as a person would: Enter
-# on each of the five start-up boxes, then the main window is checked, photographed and closed
-# through the window manager, and the program must end with status 0 and no further box. A
-# private D-Bus session with its accessibility bus runs beside it, and what a screen reader
-# finds is checked through AT-SPI: the first box's text, Form1's text box, its right-click menu.
+# The desktop program on the run's desktop (an X server with a window manager), driven as a person
+# would: Enter on each of the five start-up boxes, then the main window is checked, photographed and
+# closed through the window manager, and the program must end with status 0 and no further box.
+# What a screen reader finds on the desktop's accessibility bus is checked through AT-SPI: the first
+# box's text, Form1's text box, its right-click menu.
 #
 #   real_window_test.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
@@ -11,12 +11,12 @@ set -euo pipefail
 program=$1
 screenshot_dir=$2
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=x_server.sh
-source "$here/x_server.sh"
+# shellcheck source=../desktop/desktop.sh
+source "$here/../desktop/desktop.sh"
 readonly box_title='^Polinom$'
 readonly form_title='^Form1$'
 
-begin_x_test TERM program_pid openbox_pid dbus_pid xvfb_pid
+begin_desktop_test TERM program_pid
 
 # Sets new_window to a visible window titled like $1 that is not among the ids in $2.
 find_new_window() {
@@ -28,14 +28,6 @@ find_new_window() {
 }
 
 program_running() { kill -0 "$program_pid" 2>/dev/null; }
-# atspi CHECK ARGS...: what a screen reader finds, looked for until it holds (atspi_check.py).
-atspi() { TIMEOUT=20 timeout 30 /usr/bin/python3 "$here/atspi_check.py" "$@" 2>>"$work/atspi-check.log"; }
-
-start_x_server "$work" || fail "$x_server_error"
-
-start_window_manager "$work" || fail "openbox did not start in three attempts"
-
-start_accessibility_bus "$work" || fail "$accessibility_error"
 
 # In the sanitizer build: the X libraries' own report, silenced by library name.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/asan-toolkit.supp"
@@ -71,7 +63,7 @@ for box in 1 2 3 4 5; do
         1) atspi box Constustor || fail "a screen reader does not read the first box as \"Constustor\"" ;;
         2) atspi box Addition || fail "a screen reader does not read the second box as \"Addition\"" ;;
     esac
-    press_enter_on "$new_window" || fail "Enter did not close message box $box"
+    close_box "$new_window" "message box $box"
 done
 
 # Whatever opens next: the main window, or a box too many.
@@ -97,14 +89,11 @@ atspi menu xdotool key shift+F10 || fail "Shift+F10 does not open the text box's
 xdotool key Escape
 
 wmctrl -F -c Form1
-no_box_and_running() {
+ended_without_box() {
     [[ -z $(visible_windows "$box_title") ]] || fail "a message box opened after the window was closed"
-    program_running
+    ! program_running
 }
-while no_box_and_running; do
-    ((SECONDS < 60)) || fail "the program did not end after its window was closed"
-    sleep 0.05
-done
+wait_until 60 ended_without_box || fail "the program did not end after its window was closed"
 status=0
 wait "$program_pid" || status=$?
 program_pid=''

@@ -1,8 +1,8 @@
-# Sourced, after x_server.sh, by the tests that listen to the Orca screen reader: a D-Bus session
-# and accessibility bus of their own, and a speech-dispatcher whose one output module writes every
-# utterance to a file instead of a sound card, for Orca to speak through.
+# Sourced, after desktop.sh, by the tests that listen to the Orca screen reader on the run's desktop
+# and its accessibility bus: a speech-dispatcher whose one output module writes every utterance to a
+# file instead of a sound card, for Orca to speak through.
 
-screen_reader_tools=(orca speech-dispatcher gsettings dbus-daemon xdotool wmctrl openbox Xvfb)
+screen_reader_tools=(orca speech-dispatcher gsettings)
 
 # missing_screen_reader_tool: prints the first tool that is not installed; fails when none is.
 missing_screen_reader_tool() {
@@ -34,22 +34,17 @@ for wanted in sys.argv[2:]:
 EOF
 }
 
-# start_screen_reader WORK_DIR: on the X server already started, a user of our own (settings,
-# speech configuration and runtime files under WORK_DIR), its D-Bus session, speech-dispatcher and
-# Orca, waited for until Orca says it is on. Sets spoken (the file of what is said), dbus_pid,
-# speech_pid and orca_pid; on failure returns 1 with the reason in screen_reader_error.
+# start_screen_reader WORK_DIR: on the run's desktop, a user of our own (settings, speech
+# configuration and runtime files under WORK_DIR: a speech-dispatcher's socket of this test alone),
+# speech-dispatcher and Orca, waited for until Orca says it is on. Sets spoken (the file of what is
+# said), speech_pid and orca_pid; on failure returns 1 with the reason in screen_reader_error.
 start_screen_reader() {
     local work=$1
     spoken=$work/spoken.txt
     export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
-    export XDG_CACHE_HOME=$work/home/.cache
+    export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/runtime
     mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-
-    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-    dbus_pid=$!
-    wait_until 10 test -s "$work/bus" || { screen_reader_error="the D-Bus session did not start"; return 1; }
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-    export DBUS_SESSION_BUS_ADDRESS
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
     gsettings set org.gnome.desktop.interface toolkit-accessibility true
 
     # The generic module runs this command for every utterance. No sound card is needed, but

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The desktop program as a blind user hears it: the Orca screen reader runs on a private X server,
-# D-Bus session and accessibility bus, and speaks into a file (screen_reader.sh). The five start-up
+# The desktop program as a blind user hears it: the Orca screen reader runs on the run's desktop and
+# its accessibility bus, and speaks into a file (screen_reader.sh). The five start-up
 # boxes are closed with Enter once each has been spoken; what must be heard: each box as an alert
 # titled Polinom with its message, Form1 as a frame, and its title on Orca's read-title command.
 #
@@ -9,27 +9,21 @@ set -euo pipefail
 
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=x_server.sh
-source "$here/x_server.sh"
+# shellcheck source=../desktop/desktop.sh
+source "$here/../desktop/desktop.sh"
 # shellcheck source=screen_reader.sh
 source "$here/screen_reader.sh"
 
 # Orca ignores SIGTERM while it waits for events: every process here is killed outright.
-begin_x_test KILL program_pid orca_pid speech_pid openbox_pid dbus_pid xvfb_pid
+begin_desktop_test KILL program_pid orca_pid speech_pid
 spoken=''
 
-missing=$(missing_screen_reader_tool) && fail "$missing is not installed (make test-screen-reader installs it)"
+missing=$(missing_screen_reader_tool) && fail "$missing is not installed (scripts/install-deps.sh installs it)"
 
 box_window() { box=$(visible_windows '^Polinom$' | head -n 1); [[ -n $box ]] && has_focus "$box"; }
-box_gone() { ! visible_windows '^Polinom$' | grep -qx "$box"; }
-program_running() { kill -0 "$program_pid" 2>/dev/null; }
-
-start_x_server "$work" || fail "$x_server_error"
-start_window_manager "$work" || fail "openbox did not start in three attempts"
 
 start_screen_reader "$work" || fail "$screen_reader_error"
 
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
@@ -46,10 +40,9 @@ for box_number in 1 2 3 4 5; do
     heard+=("OK push button.")
     wait_until 20 spoke_in_order "${heard[@]}" ||
         fail "box $box_number was not spoken as: ${heard[*]:${#heard[@]}-3}"
-    # Typed through XTEST, after the box has the focus, as a person types it.
-    xdotool key Return
-    wait_until 10 box_gone || fail "Enter did not close message box $box_number"
-    heard+=("return ")
+    # Orca's echo of the Enter ("return") is not required: the next box's alert, shown at once,
+    # interrupts it (seen once: box 3's echo never written, box 4's alert right after its button).
+    close_box "$box" "message box $box_number"
 done
 
 heard+=("Form1 frame." "Polinom1 read only text.")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The in-process tests of X11's primary selection, which Qt's offscreen platform lacks, run on
-# the xcb platform in a private X server. A skipped test here is a failure.
+# the xcb platform on the run's desktop. A skipped test here is a failure.
 #
 #   x11_clipboard_test.sh TEST_PROGRAM GTEST_FILTER
 set -euo pipefail
@@ -8,22 +8,12 @@ set -euo pipefail
 tests=$1
 filter=$2
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=x_server.sh
-source "$here/x_server.sh"
+# shellcheck source=../desktop/desktop.sh
+source "$here/../desktop/desktop.sh"
 work=$(mktemp -d)
-xvfb_pid=''
+trap 'rm -rf "$work"' EXIT
 
-cleanup() {
-    set +e
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_x_server "$work" || { echo "FAIL: $x_server_error" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+use_desktop || { echo "FAIL: $desktop_error" >&2; exit 1; }
 export POLINOM_TEST_PLATFORM=xcb
 
 # In the sanitizer build: the X libraries' own report, silenced by library name.

@@ -13,6 +13,8 @@ folder='C:\polinom-test\Polinom'
 folder_unix=$WINEPREFIX/drive_c/polinom-test/Polinom
 start_menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Polinom
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Polinom'
+# shellcheck source=../desktop/desktop.sh
+source "$(dirname "$0")/../desktop/desktop.sh" # wait_until
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 ok() { echo "ok: $*"; }
@@ -28,14 +30,6 @@ software_key() { # FILE: HKLM\Software's 64-bit view, exported to FILE, without 
 registry_value() { # KEY VALUE_NAME [VIEW]
     "$WINE" reg query "$1" /v "$2" "/reg:${3:-64}" 2>/dev/null | tr -d '\r' |
         sed -n "s/^ *$2 *REG_SZ *//p"
-}
-wait_until() { # SECONDS COMMAND...: whether COMMAND succeeded before the time was up
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.2
-    done
 }
 
 # The folder chosen is a new one in an existing folder, which stays when the program goes.

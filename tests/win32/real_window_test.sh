@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# polinom.exe under Wine in a real X server with a window manager, driven as a person would: Enter
+# polinom.exe under Wine on the run's desktop (an X server with a window manager), driven as a person
+# would: Enter
 # on each of the five start-up boxes once it has the focus, then Form1 is checked, photographed
 # and closed through the window manager; the program must end with status 0 and no further box.
 # What a Windows screen reader reads of each box and of Form1 is checked through MSAA by
@@ -13,15 +14,12 @@ msaa_check=$2
 wine=$3
 screenshot_dir=$4
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../qt/x_server.sh
-source "$here/../qt/x_server.sh"
+# shellcheck source=../desktop/desktop.sh
+source "$here/../desktop/desktop.sh"
 # shellcheck source=wine_windows.sh
 source "$here/wine_windows.sh"
 
-begin_x_test TERM program_pid openbox_pid xvfb_pid
-
-start_x_server "$work" || fail "$x_server_error"
-start_window_manager "$work" || fail "openbox did not start in three attempts"
+begin_desktop_test TERM program_pid
 
 "$wine" "$program" >"$work/program.log" 2>&1 &
 program_pid=$!

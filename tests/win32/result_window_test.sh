@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Form1 with a sum in its text box, under Wine in a real X server at a given DPI, used as a person
+# Form1 with a sum in its text box, under Wine on the run's desktop at a given DPI, used as a person
 # uses it: real key presses and mouse moves through XTEST (arrows, Shift+arrows, Home/End, PgUp/PgDn,
 # Ctrl+A, Ctrl+C, a drag past the bottom edge, a double click, the wheel, the context menu from
 # Shift+F10), each one's effect read back as another program reads an edit control (the selection,
@@ -19,14 +19,14 @@ wine=$4
 dpi=$5
 screenshot_dir=$6
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../qt/x_server.sh
-source "$here/../qt/x_server.sh"
+# shellcheck source=../desktop/desktop.sh
+source "$here/../desktop/desktop.sh"
 # shellcheck source=wine_windows.sh
 source "$here/wine_windows.sh"
 # Offsets in the text count characters, as the text view does, and the text is Cyrillic.
 export LC_ALL=C.UTF-8
 
-begin_x_test TERM host_pid openbox_pid xvfb_pid
+begin_desktop_test TERM host_pid
 
 scaled() { echo $(($1 * dpi / 96)); }
 # near EXPECTED MEASURED: within a sixteenth, as a font hinted at another size measures.
@@ -34,8 +34,6 @@ near() { (($2 - $1 <= $1 / 16 && $1 - $2 <= $1 / 16)); }
 
 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >"$work/reg.log" 2>&1 ||
     fail "LogPixels could not be set to $dpi in the Wine prefix"
-start_x_server "$work" "$(scaled 1280)x$(scaled 1024)" || fail "$x_server_error"
-start_window_manager "$work" || fail "openbox did not start in three attempts"
 
 # The second line is long enough to wrap the text far past the box's visible lines.
 first='1,2,3'
@@ -50,18 +48,13 @@ wait_for_window Form1
 form=$window
 wait_until 10 has_focus "$form" || fail "Form1 did not get the focus"
 
-# view COMMAND [TITLE [ARGUMENT]]: what text_view_check reads, its status kept. A run that ends
-# without a word on either stream never reached the text box (its output is unbuffered, so a run
-# that did says how far it got): it is logged and run again, three runs at the most.
+# view COMMAND [TITLE [ARGUMENT]]: what text_view_check reads, in one run, its status kept; a run
+# that fails is logged with its status (its output is unbuffered, so a run that dies says how far it
+# got).
 view() {
-    local output='' status=0 attempt
-    for attempt in 1 2 3; do
-        status=0
-        output=$("$wine" "$text_view_check" "$@" 2>"$work/check.err") || status=$?
-        cat "$work/check.err" >>"$work/check.log"
-        if ((status == 0)) || [[ -n $output || -s $work/check.err ]]; then break; fi
-        echo "text_view_check $* ended with status $status, having written nothing (run $attempt)" >>"$work/check.log"
-    done
+    local output status=0
+    output=$("$wine" "$text_view_check" "$@" 2>>"$work/check.log") || status=$?
+    ((status == 0)) || echo "text_view_check $* ended with status $status after writing: $output" >>"$work/check.log"
     [[ -z $output ]] || printf '%s\n' "${output//$'\r'/}"
     return "$status"
 }

@@ -1,13 +1,14 @@
-# Sourced by the tests that drive a program's windows under Wine in a real X server, after
-# x_server.sh and begin_x_test: its message boxes read through MSAA and closed with Enter as a
-# person closes them, a window waited for, a pixel of the screen, and the program ended through its
-# window. They expect $wine (Wine's loader), $msaa_check (msaa_check.exe) and $work.
+# Sourced by the tests that drive a program's windows under Wine on the run's desktop, after
+# desktop.sh and begin_desktop_test: what a Windows screen reader reads through MSAA, message boxes
+# closed with Enter as a person closes them, a window waited for, a pixel of the screen, and the
+# program ended through its window. They expect $wine (Wine's loader), $msaa_check (msaa_check.exe)
+# and $work.
 
+# msaa COMMAND [ARGUMENT...]: what msaa_check.exe reads, in one run.
 msaa() { "$wine" "$msaa_check" "$@" 2>>"$work/msaa.log" | tr -d '\r'; }
 
 box=''
 focused_box() { box=$(visible_windows '^Polinom$' | head -n 1); [[ -n $box ]] && has_focus "$box"; }
-box_gone() { ! visible_windows '^Polinom$' | grep -qx "$box"; }
 # The message is the box's text view (window class TMemo), named by the message itself: an unnamed
 # part reads as (none).
 box_reads() { msaa box | grep -qxF "part TMemo name: '$1'"; }
@@ -20,9 +21,7 @@ close_boxes() {
         number=$((number + 1))
         wait_until 30 focused_box || fail "message box $number did not appear with the focus"
         wait_until 10 box_reads "$message" || fail "box $number does not read \"$message\" through MSAA: $(msaa box)"
-        # Typed through XTEST after the box has the focus, as a person types it.
-        xdotool key Return
-        wait_until 10 box_gone || fail "Enter did not close message box $number"
+        close_box "$box" "message box $number"
     done
 }
 
@@ -35,15 +34,13 @@ pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | gre
 
 # close_program TITLE PID: closes the window TITLE through the window manager; the program PID
 # must then end, with status 0 and without opening another box on its way out.
+program_ended_without_box() {
+    [[ -z $(visible_windows '^Polinom$') ]] || fail "a message box opened after the window was closed"
+    ! kill -0 "$1" 2>/dev/null
+}
 close_program() {
     wmctrl -F -c "$1"
-    local i
-    for ((i = 0; i < 600; i++)); do
-        kill -0 "$2" 2>/dev/null || break
-        [[ -z $(visible_windows '^Polinom$') ]] || fail "a message box opened after the window was closed"
-        sleep 0.05
-    done
-    kill -0 "$2" 2>/dev/null && fail "the program did not end after its window was closed"
+    wait_until 30 program_ended_without_box "$2" || fail "the program did not end after its window was closed"
     local status=0
     wait "$2" || status=$?
     ((status == 0)) || fail "the program ended with status $status"

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The one desktop of a test run, which CTest's fixture "desktop" starts before the first test that
+# needs it and stops after the last: an X server (Xvfb, on a display number it picks itself), the
+# openbox window manager, and with --accessibility a D-Bus session and on it the accessibility bus
+# that Qt and screen readers meet on. Each is started once and waited for until it answers, within
+# a bound; what the tests need to reach them is written to FOLDER/session.env, which desktop.sh's
+# use_desktop reads. Everything the session keeps (logs, runtime folder, the settings of the
+# services the bus starts) stays in FOLDER.
+#
+#   session.sh start FOLDER [--screen WIDTHxHEIGHT] [--accessibility]
+#   session.sh stop FOLDER
+set -euo pipefail
+command=$1 folder=$2
+shift 2
+# shellcheck source=desktop.sh
+source "$(dirname "$0")/desktop.sh"
+
+stop() {
+    [[ -r $folder/pids ]] || return 0
+    local pid
+    rm -f "$folder/session.env"
+    # The window manager first, then the buses, then the X server they were started on.
+    for pid in $(cat "$folder/pids"); do end_tree "$pid"; done
+    process_gone() { ! process_runs "$1"; }
+    for pid in $(cat "$folder/pids"); do
+        wait_until 10 process_gone "$pid" || { echo "session.sh: process $pid did not end on SIGTERM" >&2; end_tree "$pid" KILL; }
+    done
+    rm -f "$folder/pids"
+}
+
+# failed REASON: the session's logs and REASON; what was started is stopped again.
+failed() {
+    echo "session.sh: $*" >&2
+    show_logs "$folder"
+    stop
+    exit 1
+}
+
+# started PID: PID is ended when the session stops (in the reverse order of starting).
+started() { echo "$1 $(cat "$folder/pids" 2>/dev/null)" >"$folder/pids.new" && mv "$folder/pids.new" "$folder/pids"; }
+
+start() {
+    local screen=1280x1024 accessibility=''
+    while (($#)); do
+        case $1 in
+            --screen) screen=$2; shift 2 ;;
+            --accessibility) accessibility=yes; shift ;;
+            *) echo "session.sh: unknown option $1" >&2; exit 2 ;;
+        esac
+    done
+    # A session left by a run that did not end (its cleanup never ran) is stopped first.
+    stop
+    rm -rf "$folder"
+    mkdir -p "$folder/home"
+    mkdir -m 700 "$folder/runtime"
+    # The services the session bus starts keep their settings here, not in the user's home.
+    export HOME=$folder/home XDG_CONFIG_HOME=$folder/home/.config XDG_DATA_HOME=$folder/home/.local/share
+    export XDG_CACHE_HOME=$folder/home/.cache XDG_RUNTIME_DIR=$folder/runtime
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
+
+    # Each in a session of its own, every descriptor away from CTest's, so that the test that starts
+    # them ends at once and what it started lives on.
+    setsid Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$folder/display" </dev/null \
+        >"$folder/xvfb.log" 2>&1 &
+    started $!
+    wait_until 10 test -s "$folder/display" || failed "Xvfb did not report its display"
+    export DISPLAY=":$(head -n 1 "$folder/display")"
+    # Xvfb reports its display once it listens; openbox started before it answers loses it.
+    wait_until 20 x_server_answers || failed "Xvfb on $DISPLAY does not answer"
+
+    setsid openbox --sm-disable </dev/null >"$folder/openbox.log" 2>&1 &
+    local openbox_pid=$!
+    started "$openbox_pid"
+    # Until it answers, or has ended.
+    window_manager_settled() { ! process_runs "$openbox_pid" || wmctrl -m >/dev/null 2>&1; }
+    wait_until 20 window_manager_settled && process_runs "$openbox_pid" || failed "openbox did not start on $DISPLAY"
+
+    local names=(DISPLAY XDG_RUNTIME_DIR)
+    if [[ -n $accessibility ]]; then
+        setsid dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$folder/bus" </dev/null \
+            >"$folder/dbus.log" 2>&1 &
+        started $!
+        wait_until 10 test -s "$folder/bus" || failed "the D-Bus session did not report its address"
+        DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$folder/bus")
+        export DBUS_SESSION_BUS_ADDRESS
+        # Asking for its address starts the accessibility bus, as a child of the session bus.
+        accessibility_bus_runs() {
+            dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+        }
+        wait_until 20 accessibility_bus_runs || failed "the accessibility bus did not start"
+        export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+        names+=(DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON)
+    fi
+    local name
+    for name in "${names[@]}"; do printf 'export %s=%q\n' "$name" "${!name}"; done >"$folder/session.env.new"
+    echo 'unset WAYLAND_DISPLAY QT_QPA_PLATFORM' >>"$folder/session.env.new"
+    mv "$folder/session.env.new" "$folder/session.env"
+    echo "desktop on $DISPLAY (${screen})${accessibility:+ with a D-Bus session and accessibility bus}: $folder/session.env"
+}
+
+case $command in
+    start) start "$@" ;;
+    stop) stop ;;
+    *) echo "usage: session.sh start|stop FOLDER [--screen WIDTHxHEIGHT] [--accessibility]" >&2; exit 2 ;;
+esac
