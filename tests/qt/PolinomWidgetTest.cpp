@@ -14,8 +14,8 @@
 #include "platform/qt/MemoPeer.h"
 #include "platform/qt/MessageBox.h"
 #include "polinom/PolinomMessages.h"
-#include "polinom/platform/Dialogs.h"
 #include "polinom/UPolinom.h"
+#include "polinom/platform/Dialogs.h"
 #include "polinom/widgets/PolinomWidget.h"
 #include "tests/support/ConstructionMessages.h"
 
