@@ -20,18 +20,18 @@ TEST(MessageScrollBarTest, CountsBytesAndStepsByLinesOfDigits) {
 }
 
 TEST(MessageScrollBarTest, CountsATextPastWhatAnIntHoldsInStepsOfSeveralBytes) {
-    // Three times INT_MAX bytes are counted in steps of 4 bytes: the range, a position, a line
-    // and a page are a quarter of their counts in bytes, and a line or page shorter than a step
-    // is still one step.
-    const auto huge = static_cast<std::size_t>(INT_MAX) * 3;
+    // The longest text a 32-bit program's size counts, 2 * INT_MAX + 1 bytes, is counted in steps
+    // of 3 bytes: the range, a position, a line and a page are a third of their counts in bytes,
+    // and a line or page shorter than a step is still one step.
+    const auto huge = static_cast<std::size_t>(INT_MAX) * 2 + 1;
     const TMessageScrollBar bar(huge, 100, 10);
-    EXPECT_EQ(bar.Maximum(), 1'610'612'735);
-    EXPECT_EQ(bar.PositionOf(huge), 1'610'612'735);
-    EXPECT_EQ(bar.PositionOf(1000), 250);
-    EXPECT_EQ(bar.LineStep(), 2);
-    EXPECT_EQ(bar.PageStep(5), 12);
-    EXPECT_EQ(bar.PageStep(0), 2);
-    const TMessageScrollBar narrow_bar(huge, 30, 10);
+    EXPECT_EQ(bar.Maximum(), 1'431'655'765);
+    EXPECT_EQ(bar.PositionOf(huge), 1'431'655'765);
+    EXPECT_EQ(bar.PositionOf(1000), 333);
+    EXPECT_EQ(bar.LineStep(), 3);
+    EXPECT_EQ(bar.PageStep(5), 16);
+    EXPECT_EQ(bar.PageStep(0), 3);
+    const TMessageScrollBar narrow_bar(huge, 20, 10);
     EXPECT_EQ(narrow_bar.LineStep(), 1);
 }
 
