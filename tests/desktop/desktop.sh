@@ -102,6 +102,16 @@ show_logs() {
 visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
 has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 
+# find_new_window TITLE_PATTERN SEEN_IDS: sets new_window to a visible window so titled that is not
+# among the ids in SEEN_IDS; fails when there is none (yet).
+find_new_window() {
+    local id
+    for id in $(visible_windows "$1"); do
+        [[ " $2 " == *" $id "* ]] || { new_window=$id; return 0; }
+    done
+    return 1
+}
+
 # press_on WINDOW KEY...: the keys, typed once through XTEST as a person types them, once WINDOW has
 # the keyboard's focus; fails, pressing nothing, when it does not get it within 20 seconds. (XTEST
 # rather than a key sent to the window: a window that closes on the press would make a sent release

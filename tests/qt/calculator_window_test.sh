@@ -18,20 +18,14 @@ readonly window_title='Polinom Calculator'
 begin_desktop_test TERM program_pid
 
 seen=''
-find_new_box() {
-    local id
-    for id in $(visible_windows "$box_title"); do
-        [[ " $seen " == *" $id "* ]] || { new_box=$id; return 0; }
-    done
-    return 1
-}
 # answer_boxes COUNT [CHECK_LAST]: Enter on each of COUNT boxes as they open; with CHECK_LAST, a
 # screen reader must read the last one as that text first.
 answer_boxes() {
     local box
     for ((box = 1; box <= $1; box++)); do
-        new_box=''
-        wait_until 15 find_new_box || fail "message box $box of $1 did not appear"
+        new_window=''
+        wait_until 15 find_new_window "$box_title" "$seen" || fail "message box $box of $1 did not appear"
+        new_box=$new_window
         seen+=" $new_box"
         if ((box == $1)) && [[ -n ${2:-} ]]; then
             atspi box "$2" || fail "a screen reader does not read the last box as \"$2\""

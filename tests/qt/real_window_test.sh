@@ -18,15 +18,6 @@ readonly form_title='^Form1$'
 
 begin_desktop_test TERM program_pid
 
-# Sets new_window to a visible window titled like $1 that is not among the ids in $2.
-find_new_window() {
-    local id
-    for id in $(visible_windows "$1"); do
-        [[ " $2 " == *" $id "* ]] || { new_window=$id; return 0; }
-    done
-    return 1
-}
-
 program_running() { kill -0 "$program_pid" 2>/dev/null; }
 
 # In the sanitizer build: the X libraries' own report, silenced by library name.
