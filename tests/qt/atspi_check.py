@@ -9,7 +9,7 @@
     atspi_check.py named NAME..   something of the running programs is named each NAME, and no
                                   alert is open
     atspi_check.py properties OBJECT NAME VALUE..
-                                  OBJECT, clicked once in Designer's object inspector, shows in the
+                                  OBJECT, clicked in Designer's object inspector, shows in the
                                   property editor each property NAME with its VALUE beside it
     atspi_check.py menu COMMAND.. COMMAND opens a menu that offers Copy and Select All, both
                                   disabled: the box is empty, so nothing is selected and
@@ -143,27 +143,37 @@ def click(accessible):
 
 
 # The property editor is a tree whose rows are a property's name and its value, side by side: each
-# name's cell is followed by its value's. The object is clicked once, as a person selects it, when
-# the Object Inspector shows its row on the screen; the editor must then show that object's
-# properties.
+# name's cell is followed by its value's. The object is clicked as a person selects it, again each
+# second while the editor shows another object (a click may come before the window takes it).
 def check_properties(object_name, *pairs):
     inspector, editor = tree_in("Object Inspector"), tree_in("Property Editor")
     if inspector is None or editor is None:
         return False, "no Object Inspector or no Property Editor"
-    if not check_properties.clicked:
-        named = [cell for cell in cells(inspector) if cell.name == object_name]
-        if not named or not states(named[0]).contains(pyatspi.STATE_SHOWING):
-            return False, f"the Object Inspector shows no {object_name}"
-        click(named[0])
-        check_properties.clicked = True
     names = [cell.name for cell in cells(editor)]
     shown = {names[at]: names[at + 1] for at in range(len(names) - 1)}
-    wanted = dict(zip(pairs[::2], pairs[1::2]), objectName=object_name)
+    if shown.get("objectName") != object_name:
+        if time.monotonic() >= check_properties.next_click:
+            named = [cell for cell in cells(inspector) if cell.name == object_name]
+            if not named:
+                return False, f"the Object Inspector lists no {object_name}"
+            click(named[0])
+            check_properties.next_click = time.monotonic() + 1
+        return False, f"the Property Editor shows {shown.get('objectName')}"
+    wanted = dict(zip(pairs[::2], pairs[1::2]))
     found = {name: shown.get(name) for name in wanted}
+    if found != wanted and time.monotonic() >= check_properties.next_click:
+        # The editor reads an object's properties when it is chosen: one chosen while the form was
+        # still being read shows what it had then. Another object, then this one again, shows it
+        # as it is now.
+        others = [cell for cell in cells(inspector) if cell.name and cell.name != object_name
+                  and cell.getRole() not in (pyatspi.ROLE_COLUMN_HEADER, pyatspi.ROLE_TABLE_COLUMN_HEADER)]
+        if others:
+            click(others[0])
+            check_properties.next_click = time.monotonic() + 1
     return found == wanted, f"property editor (name: value): {found}, wanted {wanted}"
 
 
-check_properties.clicked = False
+check_properties.next_click = 0.0
 
 
 def menu_items(menu):
