@@ -16,14 +16,22 @@ CMAKE_FLAGS    ?=
 PREFIX         ?= /usr/local
 # Warnings are errors only where we choose: in the test targets, and so in CI.
 WERROR         ?= OFF
-test test-normal test-asan test-tsan test-windows test-i686: WERROR = ON
+test test-parts test-normal test-asan test-tsan test-windows test-i686 windows-test-build i686-test-build test-build: WERROR = ON
+# How many of make test's parts run at once: the builds keep the processors busy while the desktop
+# tests, Wine and the emulator wait on windows and processes.
+TEST_PARTS     ?= 2
 
 export ASAN_OPTIONS  := detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS  := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all deps deps-build configure build run install package test test-normal test-asan test-tsan \
-        windows windows-package linux-cli test-windows test-i686 bench fuzz lint clean
+.PHONY: all deps deps-build configure build run install package test test-parts test-normal test-asan \
+        test-tsan test-build test-lint windows windows-package linux-cli windows-test-build test-windows \
+        i686-test-build test-i686 bench fuzz lint clean
+
+# $(call configure_in,FOLDER): CMake's configure step for FOLDER, with Ninja, whose builds take less
+# processor time than Makefiles'. A folder configured before keeps the generator it was made with.
+configure_in = cmake -S . -B $(1) $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 
 all: build
 
@@ -35,7 +43,7 @@ deps-build:
 	@bash scripts/install-deps.sh --build
 
 configure: deps-build
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
+	$(call configure_in,$(BUILD_DIR)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
@@ -69,30 +77,52 @@ package: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target $(INSTALLED_TARGETS)
 	cd $(BUILD_DIR) && cpack -G DEB -B $(abspath $(BUILD_DIR))/package
 
-test: test-normal test-asan test-windows test-i686
+# Every suite, each in the build it needs, several parts at once: while one part's tests wait on
+# windows, Wine or the emulator, another compiles. Each part's output is shown whole when it ends.
+# The Windows build comes first, so that Wine's tests, which mostly wait, run while the Linux
+# builds compile.
+test: deps
+	@echo "== make test started at $$(date +%T)"
+	@$(MAKE) --no-print-directory -j$(TEST_PARTS) --output-sync=target test-parts
 
-TEST_CONFIGURE = cmake -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
-test-normal: deps
+test-parts: test-windows test-normal test-asan test-i686 test-lint
+
+# The optimised build: the programs, the desktop, the installed files and the packages, and
+# polinom-cli as a process on huge inputs and hostile conditions. The tests that run our code
+# in-process are left to the sanitizer build, which runs them once (POLINOM_IN_PROCESS_TESTS).
+TEST_CONFIGURE = $(call configure_in,$(TEST_BUILD_DIR)) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPOLINOM_IN_PROCESS_TESTS=OFF -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
+test-build: linux-cli
 	$(TEST_CONFIGURE)
 	cmake --build $(TEST_BUILD_DIR) -j$(JOBS)
+
+test-normal: test-build
 	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
+	@echo "== $@ done at $$(date +%T)"
+
+# The static checks, on the compile commands of the optimised build, once its generated files are
+# made.
+test-lint: test-build
 	bash scripts/lint.sh $(TEST_BUILD_DIR)
+	@echo "== $@ done at $$(date +%T)"
 
 # Our code's own tests under the sanitizers: those that run it in-process (the unit, view, command
 # line, Qt and fuzz corpus tests). The desktop, install, documentation and build checks, which test
 # how the pieces meet rather than the memory they use, run once, in test-normal.
+# Their debugging information is line tables only, all a sanitizer's report needs: a quarter less
+# compiling than full information.
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DPOLINOM_SANITIZE=ON -DPOLINOM_BENCH=OFF \
-	  -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
+	$(call configure_in,$(ASAN_BUILD_DIR)) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+	  -DPOLINOM_SANITIZE=ON -DPOLINOM_BENCH=OFF -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD_DIR) -j$(JOBS)
 	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j$(JOBS) -LE 'nosanitize|e2e|install|docs|build'
-
+	@echo "== $@ done at $$(date +%T)"
 
 # The component and polinom-cli, whose work runs on two threads, checked for data races (the tests
 # of the two-thread paths split their work whatever the processor). The Qt tests are left out.
 TSAN_TARGETS := polinom-cli polinom_unit_tests polinom_cli_tests polinom_cli_parts_tests
 test-tsan: deps
-	cmake -S . -B $(TSAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_SANITIZE_THREAD=ON \
+	$(call configure_in,$(TSAN_BUILD_DIR)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_SANITIZE_THREAD=ON \
 	  -DPOLINOM_WITH_QT=OFF -DPOLINOM_BENCH=OFF -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
 	cmake --build $(TSAN_BUILD_DIR) -j$(JOBS) --target $(TSAN_TARGETS)
 	cd $(TSAN_BUILD_DIR) && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j$(JOBS) -L 'unit|cli' -LE nosanitize
@@ -105,7 +135,7 @@ windows_toolchain = $(if $(wildcard $(1)/CMakeCache.txt),,-DCMAKE_TOOLCHAIN_FILE
 windows:
 	@bash scripts/install-deps.sh --windows
 	@$(foreach target,$(WINDOWS_TARGETS), \
-	  cmake -S . -B $(WINDOWS_BUILD_DIR)/$(target) $(call windows_toolchain,$(WINDOWS_BUILD_DIR)/$(target),$(target)) \
+	  $(call configure_in,$(WINDOWS_BUILD_DIR)/$(target)) $(call windows_toolchain,$(WINDOWS_BUILD_DIR)/$(target),$(target)) \
 	    -DCMAKE_BUILD_TYPE=Release -DPOLINOM_TESTS=OFF -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS) && \
 	  cmake --build $(WINDOWS_BUILD_DIR)/$(target) -j$(JOBS) --target polinom polinom-cli && ) true
 
@@ -133,36 +163,42 @@ LIGHT_TEST_FLAGS := -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DPOLIN
 
 # The Windows build with its tests, run under Wine. The x86 Windows programs are not built here,
 # as nothing on this machine can run them (make windows builds them); test-i686 runs their 32-bit
-# code instead.
-test-windows: linux-cli
-	cmake -S . -B $(WINDOWS_BUILD_DIR)/x86_64-test $(call windows_toolchain,$(WINDOWS_BUILD_DIR)/x86_64-test,x86_64) \
+# code instead. Built before the Linux polinom-cli that its tests compare with is needed.
+windows-test-build: deps
+	$(call configure_in,$(WINDOWS_BUILD_DIR)/x86_64-test) $(call windows_toolchain,$(WINDOWS_BUILD_DIR)/x86_64-test,x86_64) \
 	  $(LIGHT_TEST_FLAGS) -DPOLINOM_LINUX_CLI=$(abspath $(TEST_BUILD_DIR))/bin/polinom-cli $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD_DIR)/x86_64-test -j$(JOBS)
+
+test-windows: windows-test-build linux-cli
 	bash scripts/wine.sh $(WINDOWS_BUILD_DIR)/wine-prefix \
 	  bash -c 'cd $(WINDOWS_BUILD_DIR)/x86_64-test && ctest --output-on-failure -j$(JOBS)'
+	@echo "== $@ done at $$(date +%T)"
 
 # The component, the class library and polinom-cli built for 32-bit x86 Linux (statically, no window
 # system) and run under qemu-user: the nearest this machine comes to the x86 Windows program. Their
 # tests, and polinom-cli against the Linux one. Only what runs is built: no benchmark, fuzz target
 # or desktop program.
 I686_TARGETS := polinom-cli polinom_unit_tests polinom_view_tests polinom_cli_tests polinom_cli_parts_tests
-test-i686: linux-cli
-	cmake -S . -B $(I686_BUILD_DIR) \
+i686-test-build: deps
+	$(call configure_in,$(I686_BUILD_DIR)) \
 	  $(if $(wildcard $(I686_BUILD_DIR)/CMakeCache.txt),,-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/i686-linux-gnu.cmake) \
 	  $(LIGHT_TEST_FLAGS) -DPOLINOM_WITH_QT=OFF -DPOLINOM_BENCH=OFF \
 	  -DPOLINOM_LINUX_CLI=$(abspath $(TEST_BUILD_DIR))/bin/polinom-cli $(CMAKE_FLAGS)
 	cmake --build $(I686_BUILD_DIR) -j$(JOBS) --target $(I686_TARGETS)
+
+test-i686: i686-test-build linux-cli
 	cd $(I686_BUILD_DIR) && ctest --output-on-failure -j$(JOBS) -L 'unit|view|cli'
+	@echo "== $@ done at $$(date +%T)"
 
 bench: deps
 	@# The tools polinom-cli is compared with.
 	@bash scripts/install-deps.sh pari-gp python3-numpy python3
-	cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DPOLINOM_TESTS=OFF -DPOLINOM_WITH_QT=ON $(CMAKE_FLAGS)
+	$(call configure_in,$(BENCH_BUILD_DIR)) -DCMAKE_BUILD_TYPE=Release -DPOLINOM_TESTS=OFF -DPOLINOM_WITH_QT=ON $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD_DIR) -j$(JOBS)
 	bash bench/run-all.sh $(BENCH_BUILD_DIR)
 
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_FUZZ=ON \
+	CC=clang CXX=clang++ $(call configure_in,$(FUZZ_BUILD_DIR)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_FUZZ=ON \
 	  -DPOLINOM_TESTS=OFF -DPOLINOM_BENCH=OFF -DPOLINOM_WITH_QT=OFF $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD_DIR) -j$(JOBS)
 	bash fuzz/run-all.sh $(FUZZ_BUILD_DIR) $(SECONDS)

@@ -1,6 +1,6 @@
 # polinom_add_gtest(NAME SOURCES file... LIBRARIES target... [LABELS label...])
-# One GoogleTest executable, registered with CTest case by case (whole, for another system), with
-# the shared test support (tests/support) at hand.
+# One GoogleTest executable, registered with CTest case by case (whole under an emulator or the
+# sanitizers), with the shared test support (tests/support) at hand.
 include(GoogleTest)
 if(CMAKE_CROSSCOMPILING)
   # No GoogleTest library of the target system is installed: its sources are built with the
@@ -18,9 +18,10 @@ function(polinom_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} polinom_test_support GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  if(CMAKE_CROSSCOMPILING)
-    # Under an emulator (Wine) each program runs as one test: starting it costs more than most of
-    # its cases, and GoogleTest's report names any case that fails.
+  if(CMAKE_CROSSCOMPILING OR POLINOM_SANITIZE OR POLINOM_SANITIZE_THREAD)
+    # Under an emulator (Wine, qemu-user) or the sanitizers each program runs as one test: starting
+    # it costs more than most of its cases (a case a process took the sanitizer build's tests from
+    # 50 s of processor time to 140 s), and GoogleTest's report names any case that fails.
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   else()

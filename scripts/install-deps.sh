@@ -13,9 +13,10 @@
 # ":") and APT_GET (the command run as apt-get) let a test stand in for the real lock and apt-get.
 set -euo pipefail
 
-# CMake finds GoogleTest and Google Benchmark even when only the programs are built.
+# CMake finds GoogleTest and Google Benchmark even when only the programs are built. Every build
+# folder the Makefile configures uses Ninja.
 build_packages=(
-  build-essential cmake make pkg-config
+  build-essential cmake make ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev libxcb1-dev librsvg2-bin
   qt6-tools-dev libqt6opengl6-dev
@@ -23,7 +24,7 @@ build_packages=(
 # The compilers of the POSIX thread model (std::thread needs it), not the meta packages, which
 # pull in both models; GoogleTest's sources, built with them for the tests.
 windows_packages=(
-  cmake make g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest librsvg2-bin icoutils
+  cmake make ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest librsvg2-bin icoutils
 )
 test_packages=(
   clang libclang-rt-dev clang-tidy clang-format cppcheck
