@@ -56,3 +56,17 @@ function(polinom_desktop_test)
   set_property(TEST ${ARGN} APPEND PROPERTY RESOURCE_LOCK desktop)
   set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT POLINOM_DESKTOP=${CMAKE_BINARY_DIR}/desktop/session.env)
 endfunction()
+
+# The x86-64 Linux build's polinom-cli, which a build for another system compares its own with
+# (make gives test-normal's).
+set(POLINOM_LINUX_CLI "" CACHE FILEPATH "The x86-64 Linux build's polinom-cli, for comparing this build's with it")
+
+# polinom_compare_with_linux_cli(NAME SCRIPT [EMULATOR...]): the test NAME runs SCRIPT with the
+# Linux polinom-cli, this build's and the emulator that runs it, where POLINOM_LINUX_CLI is given.
+function(polinom_compare_with_linux_cli name script)
+  if(NOT POLINOM_LINUX_CLI)
+    return()
+  endif()
+  add_test(NAME ${name} COMMAND python3 ${script} ${POLINOM_LINUX_CLI} $<TARGET_FILE:polinom-cli> ${ARGN})
+  set_tests_properties(${name} PROPERTIES LABELS "cli;e2e" TIMEOUT 600)
+endfunction()
