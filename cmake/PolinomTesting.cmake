@@ -29,12 +29,18 @@ function(polinom_add_gtest name)
   endif()
 endfunction()
 
-# polinom_desktop_fixture([SCREEN WIDTHxHEIGHT] [ACCESSIBILITY]): the one desktop of a test run
-# (tests/desktop/session.sh), started by the test polinom_desktop_start before the first test that
-# needs it and stopped by polinom_desktop_stop after the last, in ${CMAKE_BINARY_DIR}/desktop.
+# polinom_desktop_fixture([SCREEN WIDTHxHEIGHT] [ACCESSIBILITY] [WAYLAND]): the one desktop of a
+# test run (tests/desktop/session.sh), started by the test polinom_NAME_start before the first test
+# that needs it and stopped by polinom_NAME_stop after the last, in ${CMAKE_BINARY_DIR}/NAME; NAME
+# is "desktop" (X), or "wayland" for the Wayland compositor.
 function(polinom_desktop_fixture)
-  cmake_parse_arguments(ARG "ACCESSIBILITY" "SCREEN" "" ${ARGN})
+  cmake_parse_arguments(ARG "ACCESSIBILITY;WAYLAND" "SCREEN" "" ${ARGN})
+  set(name desktop)
   set(options "")
+  if(ARG_WAYLAND)
+    set(name wayland)
+    list(APPEND options --wayland)
+  endif()
   if(ARG_SCREEN)
     list(APPEND options --screen ${ARG_SCREEN})
   endif()
@@ -42,19 +48,26 @@ function(polinom_desktop_fixture)
     list(APPEND options --accessibility)
   endif()
   set(session ${PROJECT_SOURCE_DIR}/tests/desktop/session.sh)
-  add_test(NAME polinom_desktop_start COMMAND bash ${session} start ${CMAKE_BINARY_DIR}/desktop ${options})
-  add_test(NAME polinom_desktop_stop COMMAND bash ${session} stop ${CMAKE_BINARY_DIR}/desktop)
-  set_tests_properties(polinom_desktop_start PROPERTIES FIXTURES_SETUP desktop LABELS desktop TIMEOUT 90)
-  set_tests_properties(polinom_desktop_stop PROPERTIES FIXTURES_CLEANUP desktop LABELS desktop TIMEOUT 60)
+  add_test(NAME polinom_${name}_start COMMAND bash ${session} start ${CMAKE_BINARY_DIR}/${name} ${options})
+  add_test(NAME polinom_${name}_stop COMMAND bash ${session} stop ${CMAKE_BINARY_DIR}/${name})
+  set_tests_properties(polinom_${name}_start PROPERTIES FIXTURES_SETUP ${name} LABELS desktop TIMEOUT 90)
+  set_tests_properties(polinom_${name}_stop PROPERTIES FIXTURES_CLEANUP ${name} LABELS desktop TIMEOUT 60)
 endfunction()
 
-# polinom_desktop_test(TEST...): the tests run on the run's one desktop, one at a time: each takes
-# the keyboard's focus, the pointer or the primary selection, or listens to everything said there.
-# POLINOM_DESKTOP names the file that says how to reach it (tests/desktop/desktop.sh's use_desktop).
+# polinom_desktop_test(TEST...), polinom_wayland_test(TEST...): the tests run on the run's one
+# desktop (or compositor), one at a time: each takes the keyboard's focus, the pointer or the primary
+# selection, or listens to everything said there. POLINOM_DESKTOP names the file that says how to
+# reach it (tests/desktop/desktop.sh's use_desktop).
+function(polinom_on_session name)
+  set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED ${name})
+  set_property(TEST ${ARGN} APPEND PROPERTY RESOURCE_LOCK ${name})
+  set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT POLINOM_DESKTOP=${CMAKE_BINARY_DIR}/${name}/session.env)
+endfunction()
 function(polinom_desktop_test)
-  set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED desktop)
-  set_property(TEST ${ARGN} APPEND PROPERTY RESOURCE_LOCK desktop)
-  set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT POLINOM_DESKTOP=${CMAKE_BINARY_DIR}/desktop/session.env)
+  polinom_on_session(desktop ${ARGN})
+endfunction()
+function(polinom_wayland_test)
+  polinom_on_session(wayland ${ARGN})
 endfunction()
 
 # The x86-64 Linux build's polinom-cli, which a build for another system compares its own with

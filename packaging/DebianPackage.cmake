@@ -20,6 +20,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Each package's synopsis is the first line of its description, the rest its extended description.
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME polinom)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION math)
+# Qt's Wayland plugin is loaded, not linked: without it the desktop program would start on a
+# Wayland desktop only through its X server.
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "qt6-wayland")
 set(CPACK_COMPONENT_PROGRAMS_DESCRIPTION "adds two polynomials with integer coefficients
 Polinom takes two polynomials, each as one line of integer
 coefficients with the constant term first, and writes both and their sum in

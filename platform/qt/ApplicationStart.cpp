@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/PlatformChoice.h"
 #include "polinom/qt/DisplayProbe.h"
 
 namespace polinom {
@@ -24,7 +25,7 @@ void ExitWhenThePlatformCannotStart(QtMsgType type, const QMessageLogContext& co
         return;
     }
     const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    const std::string platform = chosen != nullptr && *chosen != '\0' ? chosen : "xcb";
+    const std::string platform = chosen != nullptr ? chosen : "xcb";
     const std::string line = NoDisplayLine("the Qt platform '" + platform + "' cannot start");
     static_cast<void>(std::fputs(line.c_str(), stderr));
     // At once: returning would abort, and the half-started toolkit must not be taken down.
@@ -34,6 +35,9 @@ void ExitWhenThePlatformCannotStart(QtMsgType type, const QMessageLogContext& co
 }  // namespace
 
 std::unique_ptr<QApplication> StartApplication(int& argument_count, char** arguments) {
+    // The toolkit is told the platform chosen for it: left alone, it would take Wayland from
+    // XDG_SESSION_TYPE even where its Wayland plugin is missing or the compositor is gone.
+    if (!PlatformNamedByUser()) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(ChosenPlatform()));
     const QtMessageHandler previous = qInstallMessageHandler(ExitWhenThePlatformCannotStart);
     auto application = std::make_unique<QApplication>(argument_count, arguments);
     qInstallMessageHandler(previous);

@@ -2,34 +2,19 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
+#include "platform/qt/PlatformChoice.h"
 
 namespace polinom {
-namespace {
-
-const char* Variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? value : nullptr;
-}
-
-// The platform the toolkit starts: the one QT_QPA_PLATFORM names (its first choice, without its
-// arguments), else X, the only window system of this build.
-std::string ChosenPlatform() {
-    const char* chosen = Variable("QT_QPA_PLATFORM");
-    if (chosen == nullptr) return "xcb";
-    const std::string platform = chosen;
-    return platform.substr(0, platform.find_first_of(":;"));
-}
-
-}  // namespace
 
 std::string WhyNoDisplay() {
     if (ChosenPlatform() != "xcb") return {};
-    const char* display = Variable("DISPLAY");
+    const char* display = EnvironmentValue("DISPLAY");
     if (display == nullptr) {
-        return Variable("WAYLAND_DISPLAY") != nullptr
-                   ? "no display to open a window on (DISPLAY is not set, and this build has no Wayland support)"
-                   : "no display to open a window on (DISPLAY is not set)";
+        // A Wayland display that was there to be used, and why it was not.
+        const std::string why_no_wayland = PlatformNamedByUser() || !WaylandSession() ? std::string() : WhyNoWayland();
+        return why_no_wayland.empty()
+                   ? "no display to open a window on (DISPLAY is not set)"
+                   : "no display to open a window on (DISPLAY is not set, and " + why_no_wayland + ")";
     }
     // A short-lived connection of our own: the toolkit would abort where this just fails.
     xcb_connection_t* connection = xcb_connect(display, nullptr);

@@ -17,6 +17,7 @@ wait_until() {
 }
 
 x_server_answers() { xdpyinfo >/dev/null 2>&1; }
+compositor_answers() { swaymsg -t get_version >/dev/null 2>&1; }
 # process_runs PID: PID runs, and is not a zombie that no one has reaped yet.
 process_runs() { [[ $(ps -o stat= -p "$1" 2>/dev/null) == [^Z]* ]]; }
 
@@ -40,9 +41,9 @@ end_processes() {
     return 0
 }
 
-# use_desktop: the X server, window manager, D-Bus session and accessibility bus of this run, from
-# the file that POLINOM_DESKTOP names (CTest sets it for the tests that need the fixture "desktop").
-# On failure returns 1 with the reason in desktop_error.
+# use_desktop: the X server, window manager, D-Bus session and accessibility bus of this run, or
+# its Wayland compositor, from the file that POLINOM_DESKTOP names (CTest sets it for the tests that
+# need the fixture "desktop" or "wayland"). On failure returns 1 with the reason in desktop_error.
 use_desktop() {
     if [[ -z ${POLINOM_DESKTOP:-} || ! -r $POLINOM_DESKTOP ]]; then
         desktop_error="no desktop for this run: POLINOM_DESKTOP='${POLINOM_DESKTOP:-}' names no file"
@@ -51,7 +52,11 @@ use_desktop() {
     fi
     # shellcheck source=/dev/null
     source "$POLINOM_DESKTOP"
-    x_server_answers || { desktop_error="the run's X server on $DISPLAY does not answer"; return 1; }
+    if [[ -n ${WAYLAND_DISPLAY:-} ]]; then
+        compositor_answers || { desktop_error="the run's compositor on $WAYLAND_DISPLAY does not answer"; return 1; }
+    else
+        x_server_answers || { desktop_error="the run's X server on $DISPLAY does not answer"; return 1; }
+    fi
 }
 
 # begin_desktop_test SIGNAL PID_VARIABLE...: the frame of every test on the desktop. The run's

@@ -46,6 +46,7 @@ depends=$(dpkg-deb --field "${package_file[polinom]}" Depends)
 echo "polinom Depends: $depends"
 [[ $depends == *libqt6widgets6* && $depends == *libc6* ]] ||
     { echo "FAIL: the dependencies were not computed from the binaries"; failed=1; }
+[[ $depends == *qt6-wayland* ]] || { echo "FAIL: polinom does not pull in Qt's Wayland plugin"; failed=1; }
 echo "libpolinom-qt-dev Depends: $(dpkg-deb --field "${package_file[libpolinom-qt-dev]}" Depends)"
 
 # lintian warns when run as root, as CI does; that line is no finding.

@@ -6,8 +6,9 @@
 
 namespace polinom {
 
-// Empty when a window can be opened, or when a Qt platform other than X was chosen (which then
-// answers for itself as it starts); otherwise one sentence saying why not.
+// Empty when a window can be opened: on Wayland in a Wayland session whose compositor answers and
+// where Qt's Wayland plugin is installed, else on X; or when QT_QPA_PLATFORM chose a platform other
+// than X (which then answers for itself as it starts). Otherwise one sentence saying why not.
 std::string WhyNoDisplay();
 
 // What the program prints, on one line, when it cannot open a window for the reason why.

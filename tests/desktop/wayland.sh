@@ -1,0 +1,41 @@
+# What the tests on the run's Wayland compositor (sway) look at and do: its windows from its tree,
+# keys typed through the virtual-keyboard protocol as a person types them. Sourced after
+# desktop.sh.
+
+# wayland_windows: the compositor's windows, one line each: id, application id, focused (true or
+# false), title. (jq rather than a Python script: it starts in a fraction of the time, and the
+# waits ask for the tree many times a second.)
+wayland_windows() {
+    swaymsg -t get_tree | jq -r '.. | objects | select(has("shell")) | "\(.id) \(.app_id) \(.focused) \(.name)"'
+}
+
+# find_new_wayland_window TITLE SEEN_IDS: sets new_window to the id of a window so titled that is
+# not among SEEN_IDS; fails when there is none (yet).
+find_new_wayland_window() {
+    local id app focused title
+    while read -r id app focused title; do
+        [[ $title == "$1" && " $2 " != *" $id "* ]] && { new_window=$id; return 0; }
+    done < <(wayland_windows)
+    return 1
+}
+
+wayland_window_exists() { wayland_windows | grep -q "^$1 "; }
+wayland_window_gone() { ! wayland_window_exists "$1"; }
+wayland_has_focus() { wayland_windows | grep -q "^$1 [^ ]* true "; }
+
+# wayland_press_on WINDOW KEY...: the keys, typed once, when WINDOW has the keyboard's focus; fails,
+# pressing nothing, when it does not get it within 20 seconds.
+wayland_press_on() {
+    local window=$1 key keys=()
+    shift
+    wait_until 20 wayland_has_focus "$window" || return 1
+    for key in "$@"; do keys+=(-k "$key"); done
+    wtype "${keys[@]}"
+}
+
+# wayland_close_box BOX DESCRIPTION: Enter, once, on the box BOX once it has the focus; the box must
+# then be gone within 10 seconds.
+wayland_close_box() {
+    wayland_press_on "$1" Return || fail "$2 did not get the focus: $(wayland_windows)"
+    wait_until 10 wayland_window_gone "$1" || fail "Enter did not close $2"
+}
