@@ -31,7 +31,6 @@ class TPolinom;
 
 class TPolinomWidget : public QWidget {
     Q_OBJECT
-    // Declared first, so that a form sets it before the properties that can bring messages.
     Q_PROPERTY(
         bool messageBoxesEnabled READ messageBoxesEnabled WRITE setMessageBoxesEnabled DESIGNABLE true STORED true)
     Q_PROPERTY(QString delimiter READ delimiter WRITE setDelimiter DESIGNABLE true STORED true)
