@@ -49,10 +49,10 @@ void TWidgetMessagePresenter::Deliver() {
         const AnsiString text = std::move(FWaiting.front());
         FWaiting.pop_front();
         emit FWidget.message(QString::fromStdString(Utf8FromCp1251(text)));
-        if (widget.isNull()) return;
-        if (!FBoxesEnabled) continue;
-        TMessageBox box(text, BoxOwner(FWidget));
-        box.exec();
+        if (!widget.isNull() && FBoxesEnabled) {
+            TMessageBox box(text, BoxOwner(FWidget));
+            box.exec();
+        }
         if (widget.isNull()) return;
     }
     FDelivering = false;
