@@ -1,5 +1,7 @@
 #include "polinom/widgets/PolinomWidget.h"
 
+#include <QMetaMethod>
+#include <QMetaObject>
 #include <QResizeEvent>
 #include <QShowEvent>
 
@@ -46,11 +48,15 @@ TPolinomWidget::Outcome OutcomeOf(TRecomputeOutcome outcome) {
 class TPolinomWidget::TImplementation {
 public:
     TImplementation(TPolinomWidget& widget, Mode mode)
-        : FMode(mode), FPresenter(widget, mode == Mode::Design), FHost(widget), FPolinom(MakePolinom()) {
+        : FMode(mode),
+          FPresenter(widget, mode == Mode::Design,
+                     [&widget] { return widget.isSignalConnected(QMetaMethod::fromSignal(&TPolinomWidget::message)); }),
+          FHost(widget),
+          FPolinom(MakePolinom()) {
         FHost.MakeWindowOf(*FPolinom);
     }
 
-    // Every call into the component shows its messages in the widget's boxes, unless the program
+    // Every call into the component shows its messages through the widget, unless the program
     // chose a presenter of its own.
     template <typename TWork>
     void WithMessages(TWork work) {
@@ -64,6 +70,7 @@ public:
     }
 
     TPolinom& Polinom() const { return *FPolinom; }
+    TWidgetMessagePresenter& Presenter() { return FPresenter; }
     bool ReadingForm() const { return FMode == Mode::Design || !FShown; }
     void Shown() { FShown = true; }
 
@@ -95,6 +102,10 @@ TPolinomWidget::TPolinomWidget(Mode mode, QWidget* parent)
         });
     }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Once the program that made the widget has given control back to the event loop, it has had
+    // its chance to connect and to choose; a widget destroyed before that never delivers.
+    QMetaObject::invokeMethod(
+        this, [this] { FImplementation->Presenter().Release(); }, Qt::QueuedConnection);
 }
 
 TPolinomWidget::~TPolinomWidget() = default;
@@ -136,6 +147,10 @@ QString TPolinomWidget::text() const { return QStringFrom(component().Text()); }
 TPolinomWidget::Outcome TPolinomWidget::lastOutcome() const { return OutcomeOf(component().LastRecompute()); }
 
 TPolinom& TPolinomWidget::component() const { return FImplementation->Polinom(); }
+
+bool TPolinomWidget::messageBoxesEnabled() const { return FImplementation->Presenter().BoxesEnabled(); }
+
+void TPolinomWidget::setMessageBoxesEnabled(bool enabled) { FImplementation->Presenter().SetBoxesEnabled(enabled); }
 
 // Polinom1's size on Form1.
 QSize TPolinomWidget::sizeHint() const { return {340, 105}; }

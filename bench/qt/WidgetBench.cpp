@@ -28,6 +28,8 @@ void AssignmentToPaint(benchmark::State& state) {
     auto* widget = new TPolinomWidget(&host);
     widget->resize(800, 500);
     host.show();
+    // The construction's messages wait for the event loop; they are answered here, before timing.
+    QApplication::processEvents();
     for (auto _ : state) {
         widget->assignPolinoms(lines);
         widget->repaint();

@@ -19,15 +19,30 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QWidget(parent), FForm(std
     connect(FForm->secondLine, &QLineEdit::returnPressed, this, &CalculatorWindow::AddPolynomials);
     connect(FForm->addButton, &QPushButton::clicked, this, &CalculatorWindow::AddPolynomials);
     connect(FForm->delimiterChoice, &QComboBox::currentIndexChanged, this, &CalculatorWindow::ChooseDelimiter);
+    // The widget holds its construction's messages until the event loop runs: connected now, the
+    // status line gets them all.
+    connect(FForm->result, &polinom::TPolinomWidget::message, this, &CalculatorWindow::ShowMessage);
 }
 
 CalculatorWindow::~CalculatorWindow() = default;
 
 void CalculatorWindow::AddPolynomials() {
+    ClearMessages();
     FForm->result->assignPolinoms({FForm->firstLine->text(), FForm->secondLine->text()});
 }
 
 void CalculatorWindow::ChooseDelimiter(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= kDelimiters.size()) return;
+    ClearMessages();
     FForm->result->setDelimiter(QString::fromLatin1(kDelimiters[static_cast<std::size_t>(index)]));
 }
+
+// Each message in quotes, so that an empty one shows too; its line ends as ↵, to keep to one line.
+void CalculatorWindow::ShowMessage(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("↵"));
+    const QString before = FForm->statusLine->text();
+    FForm->statusLine->setText((before.isEmpty() ? QString() : before + u' ') + u'"' + shown + u'"');
+}
+
+void CalculatorWindow::ClearMessages() { FForm->statusLine->clear(); }

@@ -1,4 +1,5 @@
-// The calculator's window: the form drawn in Designer, and what its controls do.
+// The calculator's window: the form drawn in Designer, and what its controls do. The component's
+// messages go to the status line under it, not into boxes: the form turns the widget's boxes off.
 #pragma once
 
 #include <QWidget>
@@ -21,6 +22,9 @@ private:
     // Hands both lines to the component, which recomputes and shows its messages.
     void AddPolynomials();
     void ChooseDelimiter(int index);
+    // The status line shows the messages of the last thing done, in order.
+    void ShowMessage(const QString& text);
+    void ClearMessages();
 
     std::unique_ptr<Ui::CalculatorWindow> FForm;
 };

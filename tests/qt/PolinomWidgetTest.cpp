@@ -1,5 +1,5 @@
 // TPolinom as a widget of a Qt Widgets program: its form read by Qt's own reader, assignments at
-// run time, its messages over the host's window, and its place in a layout.
+// run time, its messages through its signal and over the host's window, and its place in a layout.
 #include <QBuffer>
 #include <QClipboard>
 #include <QFile>
@@ -42,6 +42,48 @@ TMemoView& ViewOf(const TPolinomWidget& widget) {
     return *peer->View();
 }
 
+// What the widget's signal `message` carried, in order, as UTF-8.
+class TSignalledMessages {
+public:
+    explicit TSignalledMessages(TPolinomWidget& widget) {
+        QObject::connect(&widget, &TPolinomWidget::message,
+                         [this](const QString& text) { FMessages.push_back(text.toStdString()); });
+    }
+    const std::vector<std::string>& Messages() const { return FMessages; }
+    // Runs the event loop until count messages in all have come; false when they have not in 5 s.
+    bool WaitFor(std::size_t count) const {
+        return QTest::qWaitFor([this, count] { return FMessages.size() >= count; }, 5000);
+    }
+
+private:
+    std::vector<std::string> FMessages;
+};
+
+std::vector<std::string> Concatenated(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// The messages of an assignment of 1,2,3 and 4,5,6 to a component that has not recomputed yet.
+const std::vector<std::string> kFirstAssignmentMessages = {"SetPolinoms", "Addition", "1,2,3\r\n4,5,6\r\n", "", ""};
+constexpr std::string_view kSum =
+    "Полином 1: 1+2*(x^1)+3*(x^2)\r\n\r\nПолином 2: 4+5*(x^1)+6*(x^2)\r\n\r\nРезультат:  5+7*(x^1)+9*(x^2)\r\n\r\n";
+
+// A form that turns the boxes off last, after a refused delimiter has brought a message.
+constexpr const char* kQuietForm = R"(<ui version="4.0">
+ <widget class="QWidget" name="HostForm">
+  <layout class="QVBoxLayout" name="layout">
+   <item>
+    <widget class="polinom::TPolinomWidget" name="polinom1">
+     <property name="delimiter"><string>:</string></property>
+     <property name="polinoms"><stringlist><string>1,2,3</string><string>4,5,6</string></stringlist></property>
+     <property name="messageBoxesEnabled"><bool>false</bool></property>
+    </widget>
+   </item>
+  </layout>
+ </widget>
+</ui>)";
+
 class PolinomWidgetTest : public TQtTest {
 protected:
     void TearDown() override {
@@ -49,12 +91,21 @@ protected:
         TQtTest::TearDown();
     }
 
-    // Reads the form of PolinomWidgetForm.ui, answering the boxes its widget shows.
+    // Reads the form of PolinomWidgetForm.ui and lets the event loop run, which answers the boxes
+    // its widget shows.
     TPolinomWidget& ReadForm() {
         QFile file(QStringLiteral(POLINOM_WIDGET_FORM));
         if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("no form file");
+        TPolinomWidget& widget = ReadForm(file);
+        if (!FAnswerer.WaitForMessages(kConstructionMessages.size()))
+            throw std::runtime_error("the construction's boxes did not open");
+        return widget;
+    }
+
+    // Reads form, and leaves the widget's messages to the event loop.
+    TPolinomWidget& ReadForm(QIODevice& form) {
         TFormLoader loader;
-        FHost.reset(loader.load(&file));
+        FHost.reset(loader.load(&form));
         if (FHost == nullptr) throw std::runtime_error(loader.errorString().toStdString());
         auto* widget = FHost->findChild<TPolinomWidget*>(QStringLiteral("polinom1"));
         if (widget == nullptr) throw std::runtime_error("the form has no polinom1");
@@ -116,16 +167,70 @@ TEST_F(PolinomWidgetTest, ARefusedDelimiterShowsTheComponentsMessageAndTakesTheC
     EXPECT_EQ(FAnswerer.Messages().back(), kDelimiterMessage);
 }
 
-TEST_F(PolinomWidgetTest, TheConstructionBoxesOpenInOrderOverTheHostsWindow) {
+// Held while the program that made the widget goes on, then shown once the event loop runs, each
+// signalled before its box opens.
+TEST_F(PolinomWidgetTest, TheConstructionBoxesOpenInOrderOverTheHostsWindowOnceTheEventLoopRuns) {
     FHost = std::make_unique<QWidget>();
     FHost->resize(400, 200);
-    FHost->show();
-    std::vector<QWidget*> owners;
-    FAnswerer.SetInspector([&owners](TMessageBox& box) { owners.push_back(box.parentWidget()); });
     auto* widget = new TPolinomWidget(FHost.get());
+    const TSignalledMessages signalled(*widget);
+    std::vector<QWidget*> owners;
+    std::vector<std::size_t> signalled_when_open;
+    FAnswerer.SetInspector([&](TMessageBox& box) {
+        owners.push_back(box.parentWidget());
+        signalled_when_open.push_back(signalled.Messages().size());
+    });
+    FHost->show();
+    EXPECT_EQ(FAnswerer.Messages(), std::vector<AnsiString>{});
+    ASSERT_TRUE(FAnswerer.WaitForMessages(kConstructionMessages.size()));
     EXPECT_EQ(FAnswerer.Messages(), kConstructionMessages);
+    EXPECT_EQ(signalled.Messages(), kConstructionMessages);
+    EXPECT_EQ(signalled_when_open, (std::vector<std::size_t>{1, 2, 3, 4, 5}));
     EXPECT_EQ(owners, std::vector<QWidget*>(kConstructionMessages.size(), FHost.get()));
     EXPECT_EQ(widget->window(), FHost.get());
+}
+
+// Where nobody answers a box (the offscreen platform here): turned off at once, no box opens, the
+// messages come through the signal with their exact texts, and an assignment recomputes.
+TEST_F(PolinomWidgetTest, WithBoxesOffEveryMessageComesThroughTheSignalAndNoBoxOpens) {
+    FHost = std::make_unique<QWidget>();
+    auto* widget = new TPolinomWidget(FHost.get());
+    widget->setMessageBoxesEnabled(false);
+    const TSignalledMessages signalled(*widget);
+    ASSERT_TRUE(signalled.WaitFor(kConstructionMessages.size()));
+    EXPECT_EQ(signalled.Messages(), kConstructionMessages);
+
+    widget->assignPolinoms({QStringLiteral("1,2,3"), QStringLiteral("4,5,6")});
+    EXPECT_EQ(signalled.Messages(), Concatenated(kConstructionMessages, kFirstAssignmentMessages));
+    EXPECT_EQ(widget->text().toStdString(), kSum);
+    widget->setDelimiter(QStringLiteral("!"));
+    EXPECT_EQ(signalled.Messages().back(), kDelimiterMessage);
+    QApplication::processEvents();
+    EXPECT_EQ(FAnswerer.Messages(), std::vector<AnsiString>{});
+    EXPECT_FALSE(widget->messageBoxesEnabled());
+}
+
+// A form read with its boxes off: what its reading brought (a refused delimiter, whatever the order
+// of the properties) comes after the construction's, through the signal; shown, the widget
+// recomputes on an assignment as any run-time widget does.
+TEST_F(PolinomWidgetTest, AFormThatTurnsTheBoxesOffGetsItsReadingsMessagesThroughTheSignal) {
+    QBuffer form;
+    form.setData(kQuietForm);
+    ASSERT_TRUE(form.open(QIODevice::ReadOnly));
+    TPolinomWidget& widget = ReadForm(form);
+    const TSignalledMessages signalled(widget);
+    FHost->show();
+    std::vector<std::string> expected = Concatenated(kConstructionMessages, {std::string(kDelimiterMessage)});
+    ASSERT_TRUE(signalled.WaitFor(expected.size()));
+    EXPECT_EQ(signalled.Messages(), expected);
+    EXPECT_EQ(widget.delimiter(), QStringLiteral(","));
+    EXPECT_EQ(widget.text(), QString());
+
+    widget.setPolinoms({QStringLiteral("1,2,3"), QStringLiteral("4,5,6")});
+    EXPECT_EQ(signalled.Messages(), Concatenated(expected, kFirstAssignmentMessages));
+    EXPECT_EQ(widget.text().toStdString(), kSum);
+    QApplication::processEvents();
+    EXPECT_EQ(FAnswerer.Messages(), std::vector<AnsiString>{});
 }
 
 TEST_F(PolinomWidgetTest, ItResizesWithItsLayoutAndTheWrapFollows) {
@@ -169,17 +274,21 @@ TEST_F(PolinomWidgetTest, ADesignersCopyShowsNoMessageAndOnlyLoadsItsLines) {
     auto* widget = new TPolinomWidget(TPolinomWidget::Mode::Design, FHost.get());
     FHost->show();
     QSignalSpy recomputed(widget, &TPolinomWidget::recomputed);
+    const TSignalledMessages signalled(*widget);
     widget->setDelimiter(QStringLiteral(":"));
     widget->setPolinoms({QStringLiteral("1"), QStringLiteral("2")});
     QApplication::processEvents();
     EXPECT_EQ(FAnswerer.Messages(), std::vector<AnsiString>{});
+    EXPECT_EQ(signalled.Messages(), std::vector<std::string>{});
+    // Quiet whatever the form keeps for run time.
+    EXPECT_TRUE(widget->messageBoxesEnabled());
     EXPECT_EQ(recomputed.count(), 0);
     EXPECT_EQ(widget->text(), QString());
     EXPECT_EQ(widget->polinoms(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 }
 
 // A program that takes the component's messages itself gets every one of them, the construction's
-// and an assignment's, and no box opens over its window.
+// and an assignment's, as they come; no box opens over its window and the widget signals none.
 TEST_F(PolinomWidgetTest, AProgramsOwnPresenterTakesEveryMessageAndNoBoxOpens) {
     class TRecorder final : public TMessagePresenter {
     public:
@@ -189,11 +298,15 @@ TEST_F(PolinomWidgetTest, AProgramsOwnPresenterTakesEveryMessageAndNoBoxOpens) {
     const TScopedMessagePresenter routed(recorder);
     FHost = std::make_unique<QWidget>();
     auto* widget = new TPolinomWidget(FHost.get());
+    EXPECT_EQ(recorder.Messages, kConstructionMessages);
+    const TSignalledMessages signalled(*widget);
     FHost->show();
+    QApplication::processEvents();
     widget->setPolinoms({QStringLiteral("1"), QStringLiteral("2")});
     QApplication::processEvents();
 
     EXPECT_EQ(FAnswerer.Messages(), std::vector<AnsiString>{});
+    EXPECT_EQ(signalled.Messages(), std::vector<std::string>{});
     std::vector<AnsiString> expected = kConstructionMessages;
     for (const char* message : {"SetPolinoms", "Addition", "1\r\n2\r\n", "", ""}) expected.emplace_back(message);
     EXPECT_EQ(recorder.Messages, expected);

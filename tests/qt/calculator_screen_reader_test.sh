@@ -21,16 +21,6 @@ spoken=''
 
 missing=$(missing_screen_reader_tool) && fail "$missing is not installed (scripts/install-deps.sh installs it)"
 
-box_window() { box=$(visible_windows '^Polinom$' | head -n 1); [[ -n $box ]] && has_focus "$box"; }
-# close_boxes: Enter on each of the component's five boxes as it takes the focus.
-close_boxes() {
-    local number
-    for number in 1 2 3 4 5; do
-        box=''
-        wait_until 20 box_window || fail "message box $number did not appear with the focus"
-        close_box "$box" "message box $number"
-    done
-}
 calculator_window() { window=$(visible_windows "^$window_title\$" | head -n 1); [[ -n $window ]]; }
 
 start_screen_reader "$work" || fail "$screen_reader_error"
@@ -38,7 +28,7 @@ start_screen_reader "$work" || fail "$screen_reader_error"
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
-close_boxes
+# No message box: the messages go to the status line.
 window=''
 wait_until 15 calculator_window || fail "the window \"$window_title\" did not appear"
 wait_until 20 has_focus "$window" || fail "the window \"$window_title\" did not get the focus"
@@ -46,11 +36,10 @@ xdotool type --delay 20 '1,2,3'
 xdotool key Tab
 xdotool type --delay 20 '4,5,6'
 xdotool key Return
-close_boxes
-wait_until 15 has_focus "$window" || fail "the window did not get the focus back"
+wait_until 15 has_focus "$window" || fail "the window lost the focus"
 
 # Alt+F: the first line, by its label's mnemonic; the result is four Tabs on. The pause keeps Orca
-# from taking the first key for a second press of the Return that closed the last box.
+# from taking the first key for a second press of the Return that added.
 sleep 1
 xdotool key alt+f
 xdotool key Tab Tab Tab Tab

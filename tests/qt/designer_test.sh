@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Qt Designer (designer-qt6) with the plugin, on the run's desktop: it opens a
-# form that holds the widget, with no message box, and its widget box and object inspector show the
-# group "Polinom" and the widget; the widget, clicked in the object inspector, shows its properties
-# in the property editor with the values the form gives them. All read through AT-SPI.
+# form that holds the widget, with no message box, its widget box shows the group "Polinom" and its
+# object inspector the widget's class (the widget box's entries themselves, "Polinom memo", are not
+# exposed to AT-SPI); the widget, clicked in the object inspector, shows its properties in the
+# property editor with the values the form gives them. All read through AT-SPI.
 #
 #   designer_test.sh DESIGNER PLUGIN_DIR FORM SCREENSHOT_DIR
 #   (PLUGIN_DIR: a folder whose designer/ holds the plugin)

@@ -19,9 +19,10 @@ QString TPolinomDesignerPlugin::whatsThis() const {
     return QStringLiteral(
         "A read-only text box that takes two polynomials as lines of integer coefficients, constant "
         "term first, separated by the delimiter (blank, comma, full stop or semicolon), and writes both "
-        "and their sum in readable form. Set polinoms in code to recompute; each step is announced in a "
-        "message box over the program's window. Here in the designer it shows no message, and its text "
-        "stays empty, as it is when the program reads the form.");
+        "and their sum in readable form. Set polinoms in code to recompute; each step is announced through "
+        "the signal message() and, unless messageBoxesEnabled is off, in a message box over the program's "
+        "window. Here in the designer it shows no message, and its text stays empty, as it is when the "
+        "program reads the form.");
 }
 
 QString TPolinomDesignerPlugin::includeFile() const { return QStringLiteral("polinom/widgets/PolinomWidget.h"); }
@@ -35,9 +36,10 @@ QWidget* TPolinomDesignerPlugin::createWidget(QWidget* parent) {
 void TPolinomDesignerPlugin::initialize(QDesignerFormEditorInterface* core) { FDesigner = core; }
 
 // Polinom1's size on Form1; the stored properties keep the component's own defaults until set.
+// The widget box lists it by its display name; forms and code know it by its class.
 QString TPolinomDesignerPlugin::domXml() const {
     return QStringLiteral(
-        "<ui language=\"c++\">\n"
+        "<ui language=\"c++\" displayname=\"Polinom memo\">\n"
         " <widget class=\"polinom::TPolinomWidget\" name=\"polinom1\">\n"
         "  <property name=\"geometry\">\n"
         "   <rect><x>0</x><y>0</y><width>340</width><height>105</height></rect>\n"

@@ -1,10 +1,12 @@
-// TPolinomWidget in Qt Designer's widget box, group "Polinom".
+// TPolinomWidget in Qt Designer's widget box, as "Polinom memo" in the group "Polinom".
 //
 // Designer's own copy of the widget shows no message box: the component opens five on
 // construction, and Designer makes a copy each time the widget is dropped, a form is opened or
-// previewed, which a modal box would block. Only Designer gets such quiet copies: it hands the
-// plugin its form editor first, and they are made while that editor lives. Any other reader of
-// forms that loads the plugin (QUiLoader in a program) gets the widget as it behaves at run time.
+// previewed, which a modal box would block. It is quiet without turning messageBoxesEnabled
+// off: that property is the form's, for run time, and the property editor shows and keeps it as
+// set. Only Designer gets such quiet copies: it hands the plugin its form editor first, and they
+// are made while that editor lives. Any other reader of forms that loads the plugin (QUiLoader in
+// a program) gets the widget as it behaves at run time.
 #pragma once
 
 #include <QObject>

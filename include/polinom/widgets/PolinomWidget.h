@@ -6,9 +6,18 @@
 // widget's form is being read, that is until the widget is first shown: `delimiter` through the
 // component's validating write, `polinoms` loaded into the component's list without a
 // recompute. Once the widget has been shown, assigning `polinoms` recomputes, as
-// TPolinom::SetPolinoms does; assignPolinoms recomputes at any time. The component's messages
-// are modal boxes over the host's window, unless the program installed a presenter of its own
-// (SetMessagePresenter), which then takes them all and no box opens.
+// TPolinom::SetPolinoms does; assignPolinoms recomputes at any time.
+//
+// The component's messages go out through the signal `message`, and each also opens a modal box
+// over the host's window while `messageBoxesEnabled` is true (the default). A widget whose boxes
+// are off never waits on anyone, on any platform plugin. Nobody can connect to a widget or turn
+// its boxes off before its constructor returns, so the widget holds its messages, the five of
+// its construction and any that the program's set-up (a form's setupUi included) brings before
+// control returns to the event loop, and delivers them, in order, once the event loop runs: a
+// program that makes the widget and at once connects `message` or turns boxes off gets them all
+// that way. From then on each message is delivered as the component shows it. A presenter the
+// program installs (SetMessagePresenter) goes before all this: it takes every message at once,
+// and the widget neither signals nor opens a box.
 #pragma once
 
 #include <QString>
@@ -22,6 +31,8 @@ class TPolinom;
 
 class TPolinomWidget : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(
+        bool messageBoxesEnabled READ messageBoxesEnabled WRITE setMessageBoxesEnabled DESIGNABLE true STORED true)
     Q_PROPERTY(QString delimiter READ delimiter WRITE setDelimiter DESIGNABLE true STORED true)
     Q_PROPERTY(QStringList polinoms READ polinoms WRITE setPolinoms DESIGNABLE true STORED true)
 
@@ -30,12 +41,13 @@ public:
     enum class Outcome { NotRun, Written, IncorrectInput, OutOfMemory };
     Q_ENUM(Outcome)
 
-    // Design: a form designer's copy. It shows no message at all, and its properties are always
-    // applied as a form being read applies them, so that it shows what the form shows when a
-    // program reads it.
+    // Design: a form designer's copy. It shows no message at all, neither box nor signal, whatever
+    // messageBoxesEnabled says (the value the form keeps for run time), and its properties are
+    // always applied as a form being read applies them, so that it shows what the form shows when
+    // a program reads it.
     enum class Mode { Run, Design };
 
-    // Makes the component, which shows its five construction messages.
+    // Makes the component, whose five construction messages are held until the event loop runs.
     explicit TPolinomWidget(QWidget* parent = nullptr);
     TPolinomWidget(Mode mode, QWidget* parent);
     ~TPolinomWidget() override;
@@ -57,11 +69,19 @@ public:
     Outcome lastOutcome() const;
     TPolinom& component() const;
 
+    // Whether each message also opens a modal box, the component's own way; true unless set.
+    // Turning it off does not close a box that is open.
+    bool messageBoxesEnabled() const;
+    void setMessageBoxesEnabled(bool enabled);
+
     QSize sizeHint() const override;
 
 signals:
     // After every recompute that an assignment ran.
     void recomputed(polinom::TPolinomWidget::Outcome outcome);
+    // Each of the component's messages, in order, with its exact text (line ends CR LF), whether
+    // or not a box opens for it; emitted before the box opens.
+    void message(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;
