@@ -1,5 +1,7 @@
 #include "platform/win32/FormPeer.h"
 
+#include <utility>
+
 #include "platform/view/FormActivation.h"
 #include "platform/view/FormGeometry.h"
 #include "platform/win32/Win32Support.h"
@@ -121,6 +123,12 @@ LRESULT TWin32FormPeer::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             // The focus goes on to the first child that takes it, as in a dialog.
             if (HWND first = GetNextDlgTabItem(FWindow, nullptr, FALSE)) SetFocus(first);
             return 0;
+        case WM_NCDESTROY: {
+            // Destroyed with the program's window it was placed in: nothing of the form's touches
+            // the handle again, which the system may give to another window.
+            const HWND window = std::exchange(FWindow, nullptr);
+            return DefWindowProcW(window, message, wparam, lparam);
+        }
         case WM_DPICHANGED: {
             const auto* suggested = reinterpret_cast<const RECT*>(lparam);
             SetWindowPos(FWindow, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
