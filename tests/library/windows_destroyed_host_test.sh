@@ -6,9 +6,9 @@
 # empty text box must have shown at once, and the program's presenter taken the messages it was
 # given, before the window system and after the window went.
 #
-#   windows_destroyed_host_test.sh SOURCE_DIR BUILD_DIR WINE
+#   windows_destroyed_host_test.sh BUILD_DIR WINE
 set -uo pipefail
-source_dir=$1 build_dir=$2 wine=$3
+build_dir=$1 wine=$2
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=ExampleBuild.sh
 . "$here/ExampleBuild.sh"
