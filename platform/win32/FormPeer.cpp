@@ -57,7 +57,7 @@ TWin32FormPeer::~TWin32FormPeer() {
 // The stored place and size, the size scaled for the screen's density, the whole window kept on
 // the screen.
 void TWin32FormPeer::BoundsChanged() {
-    if (IsChildWindow(FWindow)) return;
+    if (FWindow == nullptr || IsChildWindow(FWindow)) return;
     const UINT dpi = DpiOf(FWindow);
     RECT frame{};
     AdjustWindowRectExForDpi(&frame, kFormStyle, FALSE, 0, dpi);
@@ -69,12 +69,13 @@ void TWin32FormPeer::BoundsChanged() {
 }
 
 void TWin32FormPeer::VisibleChanged() {
-    if (FForm.Visible() == (IsWindowVisible(FWindow) != 0)) return;
+    if (FWindow == nullptr || FForm.Visible() == (IsWindowVisible(FWindow) != 0)) return;
     ShowWindow(FWindow, FForm.Visible() ? SW_SHOW : SW_HIDE);
     if (FForm.Visible() && !IsChildWindow(FWindow)) SetForegroundWindow(FWindow);
 }
 
 void TWin32FormPeer::PropertiesChanged() {
+    if (FWindow == nullptr) return;
     SetWindowTextW(FWindow, WideFromCp1251(FForm.Caption()).c_str());
     if (FBackground != nullptr) DeleteObject(FBackground);
     FBackground = CreateSolidBrush(ColorOf(FForm.Color()));
@@ -83,6 +84,7 @@ void TWin32FormPeer::PropertiesChanged() {
 }
 
 void TWin32FormPeer::DpiChanged() {
+    if (FWindow == nullptr) return;
     // On a new density every child is placed, sized and given its font anew.
     for (int i = 0; i < FForm.ControlCount(); ++i) {
         const auto* child = dynamic_cast<const TWinControl*>(FForm.Controls(i));
