@@ -46,8 +46,10 @@ LRESULT CALLBACK HostProcedure(HWND window, UINT message, WPARAM wparam, LPARAM 
 void CloseHostOnceABoxShows(HWND host) {
     for (int waited = 0; waited < 20'000; waited += 20) {
         const HWND box = FindWindowW(L"#32770", L"Polinom");
+        DWORD process = 0;
+        if (box != nullptr) GetWindowThreadProcessId(box, &process);
         // The style, not IsWindowVisible, which Wine answers false to another thread.
-        if (box != nullptr && (GetWindowLongW(box, GWL_STYLE) & WS_VISIBLE) != 0) break;
+        if (process == GetCurrentProcessId() && (GetWindowLongW(box, GWL_STYLE) & WS_VISIBLE) != 0) break;
         Sleep(20);
     }
     SendMessageW(host, WM_CLOSE, 0, 0);
