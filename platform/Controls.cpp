@@ -25,7 +25,13 @@ void TControl::SetParent(TWinControl* parent) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     FParent = parent;
-    if (FParent != nullptr) FParent->FControls.push_back(this);
+    if (FParent == nullptr) return;
+    FParent->FControls.push_back(this);
+    // A control put into a parent that is on the screen shows at once, as one that was there when
+    // the parent's window was made: nothing else would make its window before its text is written.
+    if (auto* self = dynamic_cast<TWinControl*>(this); self != nullptr && FParent->HandleAllocated()) {
+        self->HandleNeeded();
+    }
 }
 
 void TControl::SetVisible(bool value) {
@@ -59,11 +65,15 @@ void TWinControl::HandleNeeded() {
     if (window_system == nullptr) return;
     if (Parent() != nullptr) {
         Parent()->HandleNeeded();
-        if (!Parent()->HandleAllocated()) return;
+        // The parent's window, once made, made this one with its other children.
+        if (FPeer != nullptr || !Parent()->HandleAllocated()) return;
     } else if (!IsTopLevel()) {
         return;
     }
     FPeer = CreatePeer(*window_system);
+    for (TControl* child : FControls) {
+        if (auto* windowed = dynamic_cast<TWinControl*>(child)) windowed->HandleNeeded();
+    }
 }
 
 void TWinControl::DestroyHandle() {

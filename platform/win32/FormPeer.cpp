@@ -1,5 +1,7 @@
 #include "platform/win32/FormPeer.h"
 
+#include <utility>
+
 #include "platform/view/FormActivation.h"
 #include "platform/view/FormGeometry.h"
 #include "platform/win32/Win32Support.h"
@@ -55,7 +57,7 @@ TWin32FormPeer::~TWin32FormPeer() {
 // The stored place and size, the size scaled for the screen's density, the whole window kept on
 // the screen.
 void TWin32FormPeer::BoundsChanged() {
-    if (IsChildWindow(FWindow)) return;
+    if (FWindow == nullptr || IsChildWindow(FWindow)) return;
     const UINT dpi = DpiOf(FWindow);
     RECT frame{};
     AdjustWindowRectExForDpi(&frame, kFormStyle, FALSE, 0, dpi);
@@ -67,12 +69,13 @@ void TWin32FormPeer::BoundsChanged() {
 }
 
 void TWin32FormPeer::VisibleChanged() {
-    if (FForm.Visible() == (IsWindowVisible(FWindow) != 0)) return;
+    if (FWindow == nullptr || FForm.Visible() == (IsWindowVisible(FWindow) != 0)) return;
     ShowWindow(FWindow, FForm.Visible() ? SW_SHOW : SW_HIDE);
     if (FForm.Visible() && !IsChildWindow(FWindow)) SetForegroundWindow(FWindow);
 }
 
 void TWin32FormPeer::PropertiesChanged() {
+    if (FWindow == nullptr) return;
     SetWindowTextW(FWindow, WideFromCp1251(FForm.Caption()).c_str());
     if (FBackground != nullptr) DeleteObject(FBackground);
     FBackground = CreateSolidBrush(ColorOf(FForm.Color()));
@@ -81,6 +84,7 @@ void TWin32FormPeer::PropertiesChanged() {
 }
 
 void TWin32FormPeer::DpiChanged() {
+    if (FWindow == nullptr) return;
     // On a new density every child is placed, sized and given its font anew.
     for (int i = 0; i < FForm.ControlCount(); ++i) {
         const auto* child = dynamic_cast<const TWinControl*>(FForm.Controls(i));
@@ -121,6 +125,12 @@ LRESULT TWin32FormPeer::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             // The focus goes on to the first child that takes it, as in a dialog.
             if (HWND first = GetNextDlgTabItem(FWindow, nullptr, FALSE)) SetFocus(first);
             return 0;
+        case WM_NCDESTROY: {
+            // Destroyed with the program's window it was placed in: nothing of the form's touches
+            // the handle again, which the system may give to another window.
+            const HWND window = std::exchange(FWindow, nullptr);
+            return DefWindowProcW(window, message, wparam, lparam);
+        }
         case WM_DPICHANGED: {
             const auto* suggested = reinterpret_cast<const RECT*>(lparam);
             SetWindowPos(FWindow, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,

@@ -22,7 +22,7 @@ public:
     void BoundsChanged() override;
     void VisibleChanged() override;
     void PropertiesChanged() override;
-    void TextChanged(std::size_t unchanged_prefix) override { FView->TextChanged(unchanged_prefix); }
+    void TextChanged(std::size_t unchanged_prefix) override;
     void DpiChanged() override { BoundsChanged(); }
 
 private:

@@ -224,8 +224,11 @@ INT_PTR TWin32MessageBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_DESTROY:
             // Whoever destroys the box ends its loop, as the system's own boxes' loops end: a host
             // that destroys its window takes the box over it along, and nothing then would wake a
-            // loop that waits for the box to be dismissed.
+            // loop that waits for the box to be dismissed. When the destruction comes inside
+            // GetMessageW (a message another thread sent, which it handles without returning), the
+            // loop waits on there: an empty message of the thread's own wakes it.
             FDismissed = true;
+            PostMessageW(nullptr, WM_NULL, 0, 0);
             return FALSE;
         case WM_NCDESTROY:
             FWindow = FOkButton = FScrollBar = nullptr;

@@ -1,6 +1,6 @@
 // A child's window sits in its parent's, and shows its text in the parent's font until it has its
-// own: a memo without a parent window has nowhere to go, and a parent's new font reaches exactly the
-// children that show it.
+// own: a memo without a parent window has nowhere to go, one in a parent with a window has its own
+// at once, and a parent's new font reaches exactly the children that show it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -59,8 +59,7 @@ TEST(ParentWindowTest, AMemoWindowSitsOnlyInItsParentsWindowOfTheSystemsOwnKind)
     EXPECT_THROW(ParentPeerOf<TCountingPeer>(memo), Exception) << "a parent without a window";
 
     window_system.OtherFormWindows = true;
-    unshown.HandleNeeded();
-    EXPECT_THROW(memo.HandleNeeded(), Exception) << "a parent's window of another kind";
+    EXPECT_THROW(unshown.HandleNeeded(), Exception) << "a parent's window of another kind";
     EXPECT_FALSE(memo.HandleAllocated());
 
     window_system.OtherFormWindows = false;
@@ -70,6 +69,24 @@ TEST(ParentWindowTest, AMemoWindowSitsOnlyInItsParentsWindowOfTheSystemsOwnKind)
     memo.HandleNeeded();
     EXPECT_TRUE(memo.HandleAllocated());
     EXPECT_EQ(&ParentPeerOf<TCountingPeer>(memo), form.Peer());
+}
+
+// A host places a form and puts the component in it, in either order, and writes no text yet: the
+// component's window must be there all the same, or the host shows a blank place until the first
+// text arrives.
+TEST(ParentWindowTest, AChildHasItsWindowAsSoonAsItsParentHasOne) {
+    for (const bool parent_window_first : {true, false}) {
+        SCOPED_TRACE(parent_window_first ? "the parent's window made first" : "the child put in first");
+        TCountingWindowSystem window_system;
+        TForm form(nullptr);
+        TCustomMemo memo(nullptr);
+        if (parent_window_first) form.HandleNeeded();
+        memo.SetParent(&form);
+        EXPECT_EQ(memo.HandleAllocated(), parent_window_first);
+        form.HandleNeeded();
+        ASSERT_TRUE(memo.HandleAllocated());
+        EXPECT_EQ(&ParentPeerOf<TCountingPeer>(memo), form.Peer());
+    }
 }
 
 TEST(ParentWindowTest, ANewParentFontReachesTheChildrenThatShowIt) {

@@ -1,9 +1,11 @@
-// The message box in-process: moved to a screen of another density, it lays itself out anew there.
+// The message box in-process: moved to a screen of another density, it lays itself out anew there;
+// destroyed with its owner, its loop ends.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <string>
+#include <thread>
 
 #include "platform/win32/MessageBox.h"
 
@@ -116,10 +118,11 @@ TEST(MessageBoxWindowTest, FollowsTheDotsPerInchOfItsNewScreen) {
     }
 }
 
-// A host may destroy its window while a box is open over it; the box goes with its owner, and its
-// loop must end then, as the system's own boxes' loops do, though nothing posts the program's end.
-// Should the loop wait on, a watchdog ends it after a while with the program's end, and the test
-// fails instead of hanging.
+// A host may destroy its window while a box is open over it, from a message the box's loop
+// dispatches or from one that another thread sends, which GetMessageW handles without returning;
+// the box goes with its owner, and its loop must end then, as the system's own boxes' loops do,
+// though nothing posts the program's end. Should the loop wait on, a watchdog ends it after a while
+// with the program's end, and the test fails instead of hanging.
 HWND g_owner = nullptr;
 bool g_watchdog_fired = false;
 
@@ -134,25 +137,47 @@ void CALLBACK Watchdog(HWND, UINT, UINT_PTR timer, DWORD) {
     PostQuitMessage(0);
 }
 
-TEST(MessageBoxWindowTest, ItsLoopEndsWhenItsOwnerIsDestroyed) {
-    g_owner = CreateWindowExW(0, L"STATIC", L"Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
-    ASSERT_NE(g_owner, nullptr);
-    const AnsiString message = "Addition";
-    TWin32MessageBox box(message, g_owner);
-    ASSERT_NE(SetTimer(nullptr, 0, 100, DestroyOwner), 0U);
-    const UINT_PTR watchdog = SetTimer(nullptr, 0, 10'000, Watchdog);
-    ASSERT_NE(watchdog, 0U);
-
-    box.ShowModal();
-
-    KillTimer(nullptr, watchdog);
-    MSG quit{};
-    while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0) {
+// Closing the owner as another program or thread closes a window: WM_CLOSE sent, once the box
+// shows, whose default handling destroys the window. (The box's own style says whether it shows:
+// Wine's IsWindowVisible answers another thread false.)
+void CloseOwnerFromAnotherThread(HWND box) {
+    for (int waited = 0; waited < 10'000 && (GetWindowLongW(box, GWL_STYLE) & WS_VISIBLE) == 0; waited += 10) {
+        Sleep(10);
     }
-    EXPECT_FALSE(g_watchdog_fired) << "the box's loop went on waiting after its window was destroyed";
-    EXPECT_EQ(IsWindow(g_owner), FALSE);
-    EXPECT_EQ(box.Window(), nullptr);
+    SendMessageW(g_owner, WM_CLOSE, 0, 0);
+}
+
+TEST(MessageBoxWindowTest, ItsLoopEndsWhenItsOwnerIsDestroyed) {
+    for (const bool from_another_thread : {false, true}) {
+        SCOPED_TRACE(from_another_thread ? "closed by a message another thread sends" : "destroyed by a timer");
+        g_watchdog_fired = false;
+        g_owner = CreateWindowExW(0, L"STATIC", L"Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+        ASSERT_NE(g_owner, nullptr);
+        const AnsiString message = "Addition";
+        TWin32MessageBox box(message, g_owner);
+        const UINT_PTR watchdog = SetTimer(nullptr, 0, 10'000, Watchdog);
+        ASSERT_NE(watchdog, 0U);
+        std::thread closer;
+        if (from_another_thread) {
+            closer = std::thread(CloseOwnerFromAnotherThread, box.Window());
+        } else {
+            ASSERT_NE(SetTimer(nullptr, 0, 100, DestroyOwner), 0U);
+        }
+
+        box.ShowModal();
+
+        KillTimer(nullptr, watchdog);
+        if (closer.joinable()) closer.join();
+        // The thread's own messages left behind (the watchdog's quit, the box's wake-up): a window
+        // of -1 takes those alone.
+        MSG left{};
+        while (PeekMessageW(&left, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE) != 0) {
+        }
+        EXPECT_FALSE(g_watchdog_fired) << "the box's loop went on waiting after its window was destroyed";
+        EXPECT_EQ(IsWindow(g_owner), FALSE);
+        EXPECT_EQ(box.Window(), nullptr);
+    }
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ std::string NameText(HRESULT result, BSTR name) {
     return "'" + Escaped(Text(name)) + "'";
 }
 
-// Role, state, name and, for a text, value of an accessible object, on one line each.
+// Role, state (read-only, visible), name and, for a text, value of an accessible object, on one line
+// each.
 void Describe(IAccessible* accessible, const std::string& what) {
     VARIANT self = Self();
     VARIANT role;
@@ -64,6 +65,7 @@ void Describe(IAccessible* accessible, const std::string& what) {
     printf("%s role: %s\n", what.c_str(), RoleName(static_cast<DWORD>(role.lVal)).c_str());
     const LONG flags = state.vt == VT_I4 ? state.lVal : 0;
     printf("%s read-only: %s\n", what.c_str(), (flags & STATE_SYSTEM_READONLY) != 0 ? "yes" : "no");
+    printf("%s visible: %s\n", what.c_str(), (flags & STATE_SYSTEM_INVISIBLE) == 0 ? "yes" : "no");
     printf("%s name: %s\n", what.c_str(), NameText(named, name).c_str());
     if (role.lVal != ROLE_SYSTEM_TEXT) return;
     BSTR value = nullptr;

@@ -37,6 +37,7 @@ memo class: TMemo
 memo style: multi-line read-only
 memo role: text
 memo read-only: yes
+memo visible: yes
 memo name: 'Polinom1'
 memo value: ''"
 [[ $found == "$expected" ]] || fail "Form1 through MSAA:

@@ -32,7 +32,8 @@ public:
     virtual void SetBounds(int left, int top, int width, int height);
 
     TWinControl* Parent() const { return FParent; }
-    // Moves the control into parent's client area (null: takes it out of any).
+    // Moves the control into parent's client area (null: takes it out of any). A windowed control
+    // whose new parent has its window already gets its own there at once.
     virtual void SetParent(TWinControl* parent);
 
     bool Visible() const { return FVisible; }
@@ -73,8 +74,9 @@ public:
     // True once a window system has given the control its window.
     bool HandleAllocated() const { return FPeer != nullptr; }
     // Makes the control's window, and its parents' first, when a window system is installed
-    // and the control sits in a parent (or is a top-level window). Otherwise does nothing:
-    // the control keeps working on its own state.
+    // and the control sits in a parent (or is a top-level window); then its windowed children's,
+    // so that a form comes on the screen whole. Otherwise does nothing: the control keeps working
+    // on its own state.
     void HandleNeeded();
     // Destroys the windows of the children, then the control's own.
     void DestroyHandle();
