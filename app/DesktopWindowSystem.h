@@ -6,8 +6,10 @@
 #include <string>
 
 #if defined(_WIN32)
+#include "platform/win32/StartFailure.h"
 #include "polinom/win32/Win32WindowSystem.h"
 #else
+#include "platform/qt/NoDisplayLine.h"
 #include "polinom/qt/DisplayProbe.h"
 #include "polinom/qt/QtWindowSystem.h"
 #endif

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ParentPeer.h"
 #include "platform/PropertyWriters.h"
 
 namespace polinom {

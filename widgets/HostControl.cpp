@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/ParentPeer.h"
 #include "platform/qt/MemoPeer.h"
 #include "platform/qt/WidgetPeer.h"
 #include "polinom/platform/Memo.h"

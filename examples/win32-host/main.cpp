@@ -135,7 +135,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
         Host.FormWindow = nullptr;
         return static_cast<int>(message.wParam);
     } catch (const polinom::Exception& error) {
-        polinom::ReportStartFailure(polinom::Utf8FromCp1251(error.Message()));
+        // A desktop program has no standard error to write to: the system's own box says it.
+        const std::u16string text = polinom::Utf16FromCp1251(error.Message());
+        MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.c_str()), L"Polinom", MB_OK | MB_ICONERROR);
         return 1;
     }
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/NoDisplayLine.h"
 #include "platform/qt/PlatformChoice.h"
-#include "polinom/qt/DisplayProbe.h"
 
 namespace polinom {
 namespace {

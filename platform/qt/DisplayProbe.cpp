@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include "platform/qt/NoDisplayLine.h"
 #include "platform/qt/PlatformChoice.h"
 
 namespace polinom {

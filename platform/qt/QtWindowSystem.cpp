@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/ParentPeer.h"
 #include "platform/qt/ApplicationIcon.h"
 #include "platform/qt/ApplicationStart.h"
 #include "platform/qt/FormPeer.h"

@@ -4,9 +4,11 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include "platform/ParentPeer.h"
 #include "platform/win32/FormPeer.h"
 #include "platform/win32/MemoPeer.h"
 #include "platform/win32/MessageBox.h"
+#include "platform/win32/StartFailure.h"
 #include "polinom/platform/Memo.h"
 
 namespace polinom {

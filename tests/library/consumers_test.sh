@@ -14,7 +14,8 @@ failed=0
 
 internal=(component/TermWriter.h component/ParseCoefficients.h platform/TextGrowth.h
           platform/PropertyWriters.h system/TwoHalves.h platform/view/TextViewModel.h
-          platform/qt/MemoView.h cli/Options.h app/Unit1.h polinom/TermWriter.h)
+          platform/qt/MemoView.h platform/ParentPeer.h platform/qt/NoDisplayLine.h cli/Options.h app/Unit1.h
+          polinom/TermWriter.h)
 for header in "${internal[@]}"; do
     [[ -f $source_dir/$header || $header == polinom/* ]] ||
         { echo "FAIL: $header is no longer in the tree; name another internal header"; failed=1; }

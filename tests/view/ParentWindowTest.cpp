@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/ParentPeer.h"
 #include "polinom/platform/Forms.h"
 #include "polinom/platform/Memo.h"
 

@@ -98,17 +98,4 @@ private:
     std::unique_ptr<TWindowPeer> FPeer;
 };
 
-// Raises Exception: control's window has no window of its parent's to sit in.
-[[noreturn]] void ThrowWithoutParentWindow(const TControl& control);
-
-// The window of control's parent, which control's window sits in, when it is a TPeer (the window
-// system's own kind). A child's window is made only inside its parent's: raises Exception when
-// control has no parent, or its parent no such window.
-template <typename TPeer>
-TPeer& ParentPeerOf(const TControl& control) {
-    auto* peer = control.Parent() != nullptr ? dynamic_cast<TPeer*>(control.Parent()->Peer()) : nullptr;
-    if (peer == nullptr) ThrowWithoutParentWindow(control);
-    return *peer;
-}
-
 }  // namespace polinom

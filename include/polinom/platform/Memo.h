@@ -52,13 +52,12 @@ public:
     // Extends the text at its end, without a line break; costs what the piece costs.
     void AppendText(std::string_view piece);
     // Extends the text at its end by size bytes that fill writes in place, without a line break
-    // and without filling them first; fill may share the writing among threads. The room's memory is made ready first,
-    // a large room on two threads at once, rather than a page at a time as fill reaches it. When fill raises, the text
-    // is left as it was. A text longer than a string holds (2 GB in a 32-bit program) raises std::bad_alloc, as memory
-    // running out does, and fill is not called.
+    // and without filling them first: fill is called once with the whole room and must have
+    // written every byte of it when it returns (from threads of its own if it likes). When fill raises,
+    // the text is left as it was. A text longer than a string holds (2 GB in a 32-bit program)
+    // raises std::bad_alloc, as memory running out does, and fill is not called.
     void AppendInPlace(std::size_t size, const std::function<void(std::span<char>)>& fill);
-    // Makes room for the text to grow to size bytes without moving; room never written costs no
-    // resident memory. A large room comes in huge pages where the system offers them. More than a string holds
+    // Makes room for the text to grow to size bytes without moving. More than a string holds
     // raises std::bad_alloc.
     void ReserveText(std::size_t size);
 

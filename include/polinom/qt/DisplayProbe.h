@@ -11,7 +11,4 @@ namespace polinom {
 // than X (which then answers for itself as it starts). Otherwise one sentence saying why not.
 std::string WhyNoDisplay();
 
-// What the program prints, on one line, when it cannot open a window for the reason why.
-std::string NoDisplayLine(const std::string& why);
-
 }  // namespace polinom

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "polinom/platform/InstalledWindowSystem.h"
 
@@ -25,9 +24,5 @@ private:
     void RunLoop() override;
     void EndLoop() override;
 };
-
-// Tells the user, in a box of the system's own, that the program could not start (a desktop
-// program on Windows has no standard error to write to).
-void ReportStartFailure(const std::string& utf8_line);
 
 }  // namespace polinom
