@@ -2,6 +2,7 @@
 # `make run`, `make install` and `make package` build in BUILD_DIR; `make test` builds in a folder of
 # its own with warnings as errors, so that going from one to the other rebuilds nothing.
 BUILD_DIR      ?= build
+LIBRARY_BUILD_DIR ?= build-library
 TEST_BUILD_DIR ?= build-test
 ASAN_BUILD_DIR ?= build-asan
 TSAN_BUILD_DIR ?= build-tsan
@@ -25,7 +26,7 @@ export ASAN_OPTIONS  := detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS  := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all deps deps-build configure build run install package test test-parts test-normal test-asan \
+.PHONY: all deps deps-build deps-library configure build run install install-library package test test-parts test-normal test-asan \
         test-tsan test-build test-lint windows windows-package linux-cli windows-test-build test-windows \
         i686-test-build test-i686 bench fuzz lint clean
 
@@ -41,6 +42,9 @@ deps:
 
 deps-build:
 	@bash scripts/install-deps.sh --build
+
+deps-library:
+	@bash scripts/install-deps.sh --library
 
 configure: deps-build
 	$(call configure_in,$(BUILD_DIR)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
@@ -69,6 +73,16 @@ INSTALLED_TARGETS := polinom polinom-cli polinom_icons polinom_compressed_files 
 install: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target $(INSTALLED_TARGETS)
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# The library alone, for other programs to build on: the component and its class library, their
+# headers, the CMake package and polinom.pc, under PREFIX (and DESTDIR). A build folder of its own
+# without Qt, programs, tests or benchmarks, so that nothing but a compiler, CMake and Ninja is
+# needed; CMAKE_FLAGS=-DPOLINOM_WITH_QT=ON adds the Qt window system and the widget.
+install-library: deps-library
+	$(call configure_in,$(LIBRARY_BUILD_DIR)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_PROGRAMS=OFF \
+	  -DPOLINOM_WITH_QT=OFF -DPOLINOM_TESTS=OFF -DPOLINOM_BENCH=OFF -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
+	cmake --build $(LIBRARY_BUILD_DIR) -j$(JOBS)
+	cmake --install $(LIBRARY_BUILD_DIR) --prefix $(PREFIX)
 
 # The Debian packages of those files, under /usr, in $(BUILD_DIR)/package/: polinom (the programs),
 # libpolinom-dev and libpolinom-qt-dev (the library).
@@ -211,4 +225,4 @@ lint: deps
 	bash scripts/lint.sh $(LINT_BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(I686_BUILD_DIR) $(ASAN_BUILD_DIR) $(TSAN_BUILD_DIR) $(BENCH_BUILD_DIR) $(FUZZ_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(LIBRARY_BUILD_DIR) $(TEST_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(I686_BUILD_DIR) $(ASAN_BUILD_DIR) $(TSAN_BUILD_DIR) $(BENCH_BUILD_DIR) $(FUZZ_BUILD_DIR)

@@ -45,8 +45,10 @@ set(CPACK_DEBIAN_QTDEVELOPMENT_PACKAGE_DEPENDS
     "libpolinom-dev (= ${PROJECT_VERSION}), qt6-base-dev, libxcb1-dev, pkg-config")
 set(CPACK_COMPONENT_QTDEVELOPMENT_DESCRIPTION "polynomial memo component for C++ programs (Qt 6 window system)
 The window system that shows the Polinom class library's forms, memos and
-message boxes with Qt 6 Widgets: the static library and headers of the CMake
-target Polinom::Qt. Install libpolinom-dev for the component itself.")
+message boxes with Qt 6 Widgets, and TPolinomWidget, the component as a Qt
+widget: their static libraries and headers, the CMake targets Polinom::Qt and
+Polinom::Widgets and the pkg-config files polinom-qt and polinom-widgets.
+Install libpolinom-dev for the component itself.")
 
 set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_NAME polinom-designer-plugin)
 set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_SECTION devel)

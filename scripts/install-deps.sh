@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian packages that this machine does not have yet: those that
 # building, running and testing need; with --build, only those that building the two programs
-# needs (a first `make run` spends no time on test tools); with --windows, only those that
+# needs (a first `make run` spends no time on test tools); with --library, only those that building
+# the library alone needs (`make install-library`); with --windows, only those that
 # cross-building them for Windows needs; or the packages named as arguments. Runs as root, or
 # through sudo.
 #
-#   install-deps.sh [--build | --windows | PACKAGE...]
+#   install-deps.sh [--build | --library | --windows | PACKAGE...]
 #
 # The package lock: on a freshly booted machine the automatic updates hold it for minutes. The
 # script waits for it, up to POLINOM_PACKAGE_LOCK_TIMEOUT seconds (default 600), saying what holds
@@ -21,6 +22,8 @@ build_packages=(
   qt6-base-dev libgl-dev libxcb1-dev librsvg2-bin
   qt6-tools-dev libqt6opengl6-dev
 )
+# The library alone: no Qt, no test framework.
+library_packages=(build-essential cmake make ninja-build)
 # The compilers of the POSIX thread model (std::thread needs it), not the meta packages, which
 # pull in both models; GoogleTest's sources, built with them for the tests.
 windows_packages=(
@@ -40,6 +43,8 @@ test_packages=(
 
 if [[ ${1:-} == --build ]]; then
   packages=("${build_packages[@]}")
+elif [[ ${1:-} == --library ]]; then
+  packages=("${library_packages[@]}")
 elif [[ ${1:-} == --windows ]]; then
   packages=("${windows_packages[@]}")
 elif [[ $# -gt 0 ]]; then

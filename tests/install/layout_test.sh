@@ -47,6 +47,8 @@ expected=$(cat <<'LIST'
 644 usr/lib/MULTIARCH/libpolinom-view.a
 644 usr/lib/MULTIARCH/libpolinom-widgets.a
 644 usr/lib/MULTIARCH/libpolinom.a
+644 usr/lib/MULTIARCH/pkgconfig/polinom-qt.pc
+644 usr/lib/MULTIARCH/pkgconfig/polinom-widgets.pc
 644 usr/lib/MULTIARCH/pkgconfig/polinom.pc
 644 usr/lib/MULTIARCH/qt6/plugins/designer/libpolinom-designer.so
 644 usr/share/applications/org.polinom.Calculator.desktop

@@ -35,8 +35,12 @@ twice=$(echo "$packaged" | uniq -d)
 [[ -z $twice ]] || { echo "FAIL: files in more than one package: $twice"; failed=1; }
 files_of "${package_file[polinom]}" | grep -qv '^usr/bin/\|^usr/share/' &&
     { echo "FAIL: polinom holds more than programs and their data"; failed=1; }
-files_of "${package_file[libpolinom-dev]}" | grep -q 'libpolinom-qt\|/qt/' &&
+files_of "${package_file[libpolinom-dev]}" | grep -q 'libpolinom-qt\|/qt/\|polinom-qt\.pc\|widgets' &&
     { echo "FAIL: libpolinom-dev holds the Qt window system"; failed=1; }
+for pc in polinom-qt.pc polinom-widgets.pc; do
+    files_of "${package_file[libpolinom-qt-dev]}" | grep -q "/pkgconfig/$pc\$" ||
+        { echo "FAIL: libpolinom-qt-dev lacks $pc"; failed=1; }
+done
 
 files_of "${package_file[polinom-designer-plugin]}" | grep -qv '^usr/lib/[^/]*/qt6/plugins/designer/\|^usr/share/doc/' &&
     { echo "FAIL: polinom-designer-plugin holds more than the plugin"; failed=1; }

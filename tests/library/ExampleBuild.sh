@@ -32,3 +32,11 @@ check_example() {
     fi
     echo "ok: the example built with $how"
 }
+
+# qt_trap FOLDER: makes FOLDER a prefix whose Qt 6 package stops CMake with "Qt 6 was looked for".
+# Put first in CMAKE_PREFIX_PATH, it is found before any real Qt: a configure that does not ask for
+# a Qt component must never meet it.
+qt_trap() {
+    mkdir -p "$1/lib/cmake/Qt6"
+    echo 'message(FATAL_ERROR "Qt 6 was looked for")' >"$1/lib/cmake/Qt6/Qt6Config.cmake"
+}

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Other programs against the installed package (tests/library/consumers): the public headers and a
 # Qt program build; each internal header of the source tree fails to compile; a program that asks
-# for version 2.0 is refused at configure time by CMake's message naming the version found; and no
-# installed file holds a path of this build machine.
+# for version 2.0, or for a component the package does not have or did not install, is refused at
+# configure time by a message naming it; a Qt program and a program with the widget link with
+# nothing but pkg-config's flags; and no installed file holds a path of this build machine.
 #
 #   consumers_test.sh SOURCE_DIR BUILD_DIR PREFIX
 set -uo pipefail
@@ -55,6 +56,42 @@ elif ! grep -q 'compatible with requested version "2.0"' "$work/wrong-version.lo
 else
     echo "ok: find_package(Polinom 2.0) is refused, naming version 1.0.0"
 fi
+
+# CMake's refusal of a component, and the words it must say.
+#   refused COMPONENTS EXPECTED
+refused() {
+    local log=$work/components.log
+    if cmake -S "$here/consumers" -B "$work/components" -DCMAKE_PREFIX_PATH="$prefix" "-DWANTED_COMPONENTS=$1" \
+            >"$log" 2>&1; then
+        echo "FAIL: find_package(Polinom COMPONENTS $1) was satisfied"
+        failed=1
+    elif ! tr -s '[:space:]' ' ' <"$log" | grep -qF "$2"; then  # CMake wraps its messages
+        echo "FAIL: find_package(Polinom COMPONENTS $1) failed without saying '$2':"
+        cat "$log"
+        failed=1
+    else
+        echo "ok: find_package(Polinom COMPONENTS $1) is refused: $2"
+    fi
+    rm -rf "$work/components"
+}
+refused "Qt;Gui" 'Polinom has no component "Gui"; its components are Polinom, Qt, Widgets and Win32.'
+refused "Win32" "Polinom's component Win32 is not installed in"
+
+# Without CMake: the flags of the window system's and the widget's .pc files, each naming the ones
+# under it, are all a program needs.
+pc_dir=$(dirname "$(find "$prefix" -name polinom-widgets.pc)")
+for case in "polinom-qt QtHost.cpp" "polinom-widgets WidgetHost.cpp"; do
+    read -r package program <<<"$case"
+    # shellcheck disable=SC2046 # the flags are words
+    if c++ -std=c++20 -o "$work/${program%.cpp}" "$here/consumers/$program" \
+            $(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs "$package") >"$work/pkg-config.log" 2>&1; then
+        echo "ok: $program links with the flags of pkg-config's $package"
+    else
+        echo "FAIL: $program does not build with the flags of pkg-config's $package:"
+        cat "$work/pkg-config.log"
+        failed=1
+    fi
+done
 
 # The build's own folders, and the folder of the source tree, anywhere in any installed file.
 for path in "$(cd "$source_dir" && pwd)" "$(cd "$build_dir" && pwd)"; do

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# `make install-library`, as the README gives it, into a prefix of its own: the build makes no
+# program, plugin or window system, the install holds the component's library alone, and the
+# console example builds against it with CMake, without Qt being looked for, and with pkg-config.
+#
+#   library_only_test.sh SOURCE_DIR WORK_DIR
+set -uo pipefail
+source_dir=$1 work=$2
+. "$(dirname "$0")/ExampleBuild.sh"
+rm -rf "$work/prefix"
+mkdir -p "$work"
+
+# On its own make, not on the jobs of a make that may run this test.
+if ! env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -C "$source_dir" --no-print-directory install-library \
+        LIBRARY_BUILD_DIR="$work/build" PREFIX="$work/prefix" >"$work/make.log" 2>&1; then
+    echo "FAIL: make install-library:"
+    cat "$work/make.log"
+    exit 1
+fi
+failed=0
+
+# Whatever the build linked besides CMake's own probes of the compiler: static libraries only.
+linked=$(find "$work/build" -path '*/CMakeFiles' -prune -o -type f \( -perm -u+x -o -name '*.so' \) -print)
+[[ -z $linked ]] || { echo "FAIL: the build of the library alone linked:"; echo "$linked"; failed=1; }
+
+installed=$(cd "$work/prefix" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+library='^include/polinom/[A-Za-z0-9]*\.h$|^include/polinom/platform/[A-Za-z0-9]*\.h$'
+library+='|^lib/([^/]*/)?(libpolinom|libpolinom-platform|libpolinom-system)\.a$'
+library+='|^lib/([^/]*/)?cmake/Polinom/Polinom(Config|ConfigVersion|Targets|Targets-[a-z]*)\.cmake$'
+library+='|^lib/([^/]*/)?pkgconfig/polinom\.pc$|^share/doc/libpolinom-dev/(copyright|changelog\.gz)$'
+others=$(grep -vE "$library" <<<"$installed")
+[[ -z $others ]] || { echo "FAIL: the install of the library alone holds more than it:"; echo "$others"; failed=1; }
+for file in include/polinom/UPolinom.h libpolinom.a cmake/Polinom/PolinomConfig.cmake pkgconfig/polinom.pc; do
+    grep -q "$file\$" <<<"$installed" || { echo "FAIL: the install of the library lacks $file"; failed=1; }
+done
+((failed == 0)) && echo "ok: the library alone is built and installed, $(grep -c '' <<<"$installed") files, no program"
+
+qt_trap "$work/qt-trap"
+build_example "$source_dir/examples/console" "$work/cmake" -DCMAKE_PREFIX_PATH="$work/qt-trap;$work/prefix" &&
+    check_example "CMake against the library alone" "$work/cmake/build/polinom-console" || failed=1
+pc_dir=$(dirname "$(find "$work/prefix" -name polinom.pc)")
+# shellcheck disable=SC2046 # the flags are words
+if c++ -std=c++20 -o "$work/pkg-config-example" "$source_dir/examples/console/main.cpp" \
+        $(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs polinom); then
+    check_example "pkg-config against the library alone" "$work/pkg-config-example" || failed=1
+else
+    echo "FAIL: the example did not build with pkg-config's flags"
+    failed=1
+fi
+exit $failed
