@@ -58,17 +58,20 @@ inline std::vector<bool> HugePageAdvice(const void* begin, std::size_t size) {
     return advice;
 }
 
-// Whether advice given here shows where HugePageAdvice reads it: a fresh mapping of two huge pages,
-// advised whole with madvise itself, holds one or two whole huge pages that must read as advised.
+// Whether advice given here shows where HugePageAdvice reads it, and only there: a fresh mapping of
+// two huge pages holds one or two whole huge pages, which must read as not advised before madvise
+// and as advised after it.
 inline bool AdviceShows() {
 #if defined(__linux__)
     const std::size_t size = 2 * kHugePageSize;
     void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) return false;
+    const std::vector<bool> before = HugePageAdvice(memory, size);
     const bool advised = madvise(memory, size, MADV_HUGEPAGE) == 0;
-    const std::vector<bool> advice = HugePageAdvice(memory, size);
+    const std::vector<bool> after = HugePageAdvice(memory, size);
     munmap(memory, size);
-    return advised && !advice.empty() && std::ranges::all_of(advice, [](bool page) { return page; });
+    return advised && !after.empty() && std::ranges::none_of(before, [](bool page) { return page; }) &&
+           std::ranges::all_of(after, [](bool page) { return page; });
 #else
     return false;
 #endif
@@ -85,9 +88,10 @@ inline std::string WhyNoHugePages() {
     std::string mode;
     if (!std::getline(mode_file, mode)) return "this kernel has no transparent huge pages";
     if (mode.find("[never]") != std::string::npos) return "transparent huge pages are switched off (\"never\")";
-    // qemu-user takes madvise and does nothing, and shows the system's smaps of the emulator.
+    // qemu-user takes madvise and does nothing, and shows the smaps of the emulator, whose
+    // mappings need not lie at the program's addresses.
     if (!AdviceShows())
-        return "madvise(MADV_HUGEPAGE) leaves no mark in /proc/self/smaps (an emulator, such as qemu-user)";
+        return "madvise(MADV_HUGEPAGE) does not show as given in /proc/self/smaps (an emulator, such as qemu-user)";
     return {};
 #endif
 }
