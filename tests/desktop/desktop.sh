@@ -81,8 +81,11 @@ begin_desktop_test() {
     use_desktop || fail "$desktop_error"
 }
 
+# A test that changes the desktop (an output's scale) defines desktop_test_cleanup to put it back
+# however it ends.
 end_desktop_test() {
     set +e
+    if declare -F desktop_test_cleanup >/dev/null; then desktop_test_cleanup; fi
     local name pids=()
     for name in "${desktop_test_pid_variables[@]}"; do pids+=("${!name}"); done
     end_processes "$desktop_test_signal" "${pids[@]}"

@@ -206,7 +206,8 @@ def check_menu(*command):
     pyatspi.Registry.registerEventListener(heard, *events)
     GLib.timeout_add(300, lambda: subprocess.run(command, check=False) and False)
     # Keyboard users reach the menu's first enabled entry with Down: its focus is an event too.
-    GLib.timeout_add(2000, lambda: subprocess.run(["xdotool", "key", "Down"], check=False) and False)
+    down = ["wtype", "-k", "Down"] if os.environ.get("WAYLAND_DISPLAY") else ["xdotool", "key", "Down"]
+    GLib.timeout_add(2000, lambda: subprocess.run(down, check=False) and False)
     GLib.timeout_add(int(float(os.environ.get("TIMEOUT", "15")) * 1000), pyatspi.Registry.stop)
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(heard, *events)
