@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The desktop calculator on the run's desktop (an X server with a window manager, or the Wayland
-# compositor), typed into as a person would: no message box at any time, the component's messages in the status line under the
-# result, read through AT-SPI as a screen reader finds them; two lines typed and Enter pressed, the
-# sum read in the text box; then a line that is not coefficients: "Incorrect input!" in the status
-# line and an empty text.
+# compositor), typed into as a person would: no message box at any time, the component's messages
+# in the status line under the result, read through AT-SPI as a screen reader finds them; two lines
+# typed and Enter pressed, the sum read in the text box (and on Wayland copied from it); then a
+# line that is not coefficients: "Incorrect input!" in the status line and an empty text.
 #
 #   calculator_window_test.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
@@ -68,6 +68,18 @@ atspi text "$window_title" 'Полином 1: 1+2*(x^1)+3*(x^2)' 'Полином
 status_line SetPolinoms Addition $'1,2,3\r\n4,5,6\r\n' '' ''
 mkdir -p "$screenshot_dir"
 take_picture "$screenshot_dir/$picture"
+
+# On Wayland, the sum on the clipboard and in the primary selection as another program pastes it:
+# Tab past the delimiter and Add to the text box, Ctrl+A, Ctrl+C. (On X the in-process tests read
+# them, x11_clipboard_test.sh.)
+if [[ -n ${WAYLAND_DISPLAY:-} ]]; then
+    press Tab Tab Tab ctrl+a ctrl+c
+    sum=$'Полином 1: 1+2*(x^1)+3*(x^2)\n\nПолином 2: 4+5*(x^1)+6*(x^2)\n\nРезультат:  5+7*(x^1)+9*(x^2)\n\n'
+    pasted() { [[ $(timeout 5 wl-paste -n "$@" 2>/dev/null; echo .) == "$sum." ]]; }
+    wait_until 10 pasted || fail "the clipboard does not hold the sum: $(timeout 5 wl-paste -n 2>&1 | od -c | head -n 5)"
+    wait_until 10 pasted --primary ||
+        fail "the primary selection does not hold the sum: $(timeout 5 wl-paste -n --primary 2>&1 | od -c | head -n 5)"
+fi
 
 # Alt+F: the first line, by its label's mnemonic; its text replaced by one that is not coefficients.
 press alt+f ctrl+a
