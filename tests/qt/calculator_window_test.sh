@@ -57,6 +57,7 @@ program_pid=$!
 wait_until 15 calculator_window || fail "the window \"$window_title\" did not appear"
 window=$new_window
 wait_until 20 window_focused "$window" || fail "the window \"$window_title\" did not get the focus"
+atspi frame "$window_title" || fail "a screen reader does not find the window as a frame titled \"$window_title\""
 status_line Constustor Addition $'Input polinoms here\r\n' '' ''
 type_text '1,2,3'
 press Tab
