@@ -32,7 +32,7 @@ windows_packages=(
 test_packages=(
   clang libclang-rt-dev clang-tidy clang-format cppcheck
   xvfb openbox xdotool wmctrl x11-utils imagemagick fonts-dejavu-core
-  qt6-wayland sway wtype jq
+  qt6-wayland sway wtype jq grim wl-clipboard gdb
   python3 time
   dbus at-spi2-core python3-pyatspi
   orca speech-dispatcher libglib2.0-bin dconf-gsettings-backend designer-qt6

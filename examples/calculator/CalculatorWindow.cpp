@@ -1,5 +1,6 @@
 #include "CalculatorWindow.h"
 
+#include <QAccessibleWidget>
 #include <array>
 
 #include "ui_CalculatorWindow.h"
@@ -9,9 +10,21 @@ namespace {
 // In the order of the form's delimiter choice.
 constexpr std::array kDelimiters = {",", ";", ".", " "};
 
+// A plain QWidget window reads as a filler, which a screen reader neither names as it comes to it
+// nor reads by its read-title command: the window is a frame, named by its title.
+QAccessibleInterface* WindowAccessible(const QString& class_name, QObject* object) {
+    if (class_name != QLatin1String("CalculatorWindow") || object == nullptr || !object->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 }  // namespace
 
 CalculatorWindow::CalculatorWindow(QWidget* parent) : QWidget(parent), FForm(std::make_unique<Ui::CalculatorWindow>()) {
+    static const bool accessible_installed = [] {
+        QAccessible::installFactory(WindowAccessible);
+        return true;
+    }();
+    static_cast<void>(accessible_installed);
     FForm->setupUi(this);
     // Enter in either line adds, as the button does; the lines keep what was typed, whatever the
     // component makes of it.

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -69,6 +70,33 @@ TMessageBox::TMessageBox(const AnsiString& text, QWidget* parent)
         LinkScrollBar();
     }
     FOkButton->setFocus();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMessageBox::KeepFocus);
+}
+
+// A compositor that ignores a box's owner (sway does) lets the owner take the focus from its box
+// and rise over it, where it then takes no key: the box takes the focus back. Its own windows (a
+// menu of its text) and a box shown over it are left alone, and so is the owner before the box
+// has had the focus at all.
+void TMessageBox::KeepFocus(QWindow* focused) {
+    if (focused == nullptr || !isVisible()) return;
+    if (focused == windowHandle()) {
+        FHadFocus = true;
+        return;
+    }
+    if (!FHadFocus || QApplication::activeModalWidget() != this) return;
+    if (focused->type() == Qt::Popup || focused->type() == Qt::ToolTip) return;
+    for (const QWindow* window = focused; window != nullptr; window = window->transientParent()) {
+        if (window == windowHandle()) return;
+    }
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        // A Wayland client can neither raise nor focus its own window, but a window mapped anew is
+        // put on top and focused. The dialog stays shown to Qt: its modal loop goes on.
+        windowHandle()->hide();
+        windowHandle()->show();
+    } else {
+        raise();
+        activateWindow();
+    }
 }
 
 void TMessageBox::FitToText() {

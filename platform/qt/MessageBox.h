@@ -9,6 +9,7 @@
 
 class QPushButton;
 class QScrollBar;
+class QWindow;
 
 namespace polinom {
 
@@ -31,12 +32,14 @@ protected:
 
 private:
     void FitToText();
+    void KeepFocus(QWindow* focused);
     void LinkScrollBar();
 
     const AnsiString& FMessage;
     TMemoView* FView;
     QScrollBar* FScrollBar = nullptr;
     QPushButton* FOkButton;
+    bool FHadFocus = false;
 };
 
 }  // namespace polinom

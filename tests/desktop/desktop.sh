@@ -21,6 +21,11 @@ compositor_answers() { swaymsg -t get_version >/dev/null 2>&1; }
 # process_runs PID: PID runs, and is not a zombie that no one has reaped yet.
 process_runs() { [[ $(ps -o stat= -p "$1" 2>/dev/null) == [^Z]* ]]; }
 
+# thread_stacks PID: where each thread of PID is, for a program that does not end as it should.
+thread_stacks() {
+    timeout 60 gdb -p "$1" -batch -nx -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' || echo "(no stacks)"
+}
+
 # end_tree PID [SIGNAL]: ends PID and, first, the processes it started (a session bus starts the
 # accessibility bus's launcher, which starts a bus of its own, which starts the registry).
 end_tree() {
@@ -76,8 +81,11 @@ begin_desktop_test() {
     use_desktop || fail "$desktop_error"
 }
 
+# A test that changes the desktop (an output's scale) defines desktop_test_cleanup to put it back
+# however it ends.
 end_desktop_test() {
     set +e
+    if declare -F desktop_test_cleanup >/dev/null; then desktop_test_cleanup; fi
     local name pids=()
     for name in "${desktop_test_pid_variables[@]}"; do pids+=("${!name}"); done
     end_processes "$desktop_test_signal" "${pids[@]}"

@@ -60,7 +60,7 @@ start() {
     export XDG_CACHE_HOME=$folder/home/.cache XDG_RUNTIME_DIR=$folder/runtime
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
     if [[ -n $wayland ]]; then
-        start_compositor "$screen"
+        start_compositor "$screen" "$accessibility"
         return
     fi
 
@@ -82,21 +82,7 @@ start() {
     wait_until 20 window_manager_settled && process_runs "$openbox_pid" || failed "openbox did not start on $DISPLAY"
 
     local names=(DISPLAY XDG_RUNTIME_DIR)
-    if [[ -n $accessibility ]]; then
-        setsid dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$folder/bus" </dev/null \
-            >"$folder/dbus.log" 2>&1 &
-        started $!
-        wait_until 10 test -s "$folder/bus" || failed "the D-Bus session did not report its address"
-        DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$folder/bus")
-        export DBUS_SESSION_BUS_ADDRESS
-        # Asking for its address starts the accessibility bus, as a child of the session bus.
-        accessibility_bus_runs() {
-            dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
-        }
-        wait_until 20 accessibility_bus_runs || failed "the accessibility bus did not start"
-        export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-        names+=(DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON)
-    fi
+    [[ -z $accessibility ]] || start_accessibility_bus
     local name
     for name in "${names[@]}"; do printf 'export %s=%q\n' "$name" "${!name}"; done >"$folder/session.env.new"
     echo 'unset WAYLAND_DISPLAY QT_QPA_PLATFORM' >>"$folder/session.env.new"
@@ -104,8 +90,26 @@ start() {
     echo "desktop on $DISPLAY (${screen})${accessibility:+ with a D-Bus session and accessibility bus}: $folder/session.env"
 }
 
-# start_compositor WIDTHxHEIGHT: sway on one headless output, its windows floating as a desktop's
-# are, with no X server at all. sway refuses to run as root: there it runs as nobody, in a runtime
+# start_accessibility_bus: a D-Bus session and on it the accessibility bus, which the programs
+# started later reach through the names it adds to the array names.
+start_accessibility_bus() {
+    setsid dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$folder/bus" </dev/null \
+        >"$folder/dbus.log" 2>&1 &
+    started $!
+    wait_until 10 test -s "$folder/bus" || failed "the D-Bus session did not report its address"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$folder/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    # Asking for its address starts the accessibility bus, as a child of the session bus.
+    accessibility_bus_runs() {
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+    }
+    wait_until 20 accessibility_bus_runs || failed "the accessibility bus did not start"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    names+=(DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON)
+}
+
+# start_compositor WIDTHxHEIGHT ACCESSIBILITY: sway on one headless output, its windows floating as
+# a desktop's are, with no X server at all; with ACCESSIBILITY not empty, the accessibility bus too. sway refuses to run as root: there it runs as nobody, in a runtime
 # folder of that user's, and the clients, which keep a runtime folder of their own, reach its socket
 # by its whole path.
 start_compositor() {
@@ -134,12 +138,12 @@ start_compositor() {
     started $!
     seat_has_keyboard() { swaymsg -t get_inputs | grep -q '"type": "keyboard"'; }
     wait_until 20 seat_has_keyboard || failed "sway's seat has no keyboard"
-    local name
-    for name in WAYLAND_DISPLAY SWAYSOCK XDG_RUNTIME_DIR; do printf 'export %s=%q\n' "$name" "${!name}"; done \
-        >"$folder/session.env.new"
+    local names=(WAYLAND_DISPLAY SWAYSOCK XDG_RUNTIME_DIR) name
+    [[ -z $2 ]] || start_accessibility_bus
+    for name in "${names[@]}"; do printf 'export %s=%q\n' "$name" "${!name}"; done >"$folder/session.env.new"
     echo 'unset DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE' >>"$folder/session.env.new"
     mv "$folder/session.env.new" "$folder/session.env"
-    echo "Wayland compositor on $WAYLAND_DISPLAY (${1}): $folder/session.env"
+    echo "Wayland compositor on $WAYLAND_DISPLAY (${1})${2:+ with a D-Bus session and accessibility bus}: $folder/session.env"
 }
 
 case $command in

@@ -23,14 +23,26 @@ wayland_window_exists() { wayland_windows | grep -q "^$1 "; }
 wayland_window_gone() { ! wayland_window_exists "$1"; }
 wayland_has_focus() { wayland_windows | grep -q "^$1 [^ ]* true "; }
 
-# wayland_press_on WINDOW KEY...: the keys, typed once, when WINDOW has the keyboard's focus; fails,
-# pressing nothing, when it does not get it within 20 seconds.
+# wayland_keys KEY...: the keys typed once, each named as xdotool names them (Return, ctrl+a,
+# shift+F10): the modifiers before the + held down around the last name's key.
+wayland_keys() {
+    local chord parts modifier arguments=()
+    for chord in "$@"; do
+        IFS=+ read -ra parts <<<"$chord"
+        for modifier in "${parts[@]:0:${#parts[@]}-1}"; do arguments+=(-M "$modifier"); done
+        arguments+=(-k "${parts[-1]}")
+        for modifier in "${parts[@]:0:${#parts[@]}-1}"; do arguments+=(-m "$modifier"); done
+    done
+    wtype "${arguments[@]}"
+}
+
+# wayland_press_on WINDOW KEY...: the keys (as wayland_keys names them), typed once, when WINDOW
+# has the keyboard's focus; fails, pressing nothing, when it does not get it within 20 seconds.
 wayland_press_on() {
-    local window=$1 key keys=()
+    local window=$1
     shift
     wait_until 20 wayland_has_focus "$window" || return 1
-    for key in "$@"; do keys+=(-k "$key"); done
-    wtype "${keys[@]}"
+    wayland_keys "$@"
 }
 
 # wayland_close_box BOX DESCRIPTION: Enter, once, on the box BOX once it has the focus; the box must

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <vector>
 
 #include "ModalBoxAnswerer.h"
 #include "QtTest.h"
@@ -97,6 +99,34 @@ TEST_F(MessageBoxTest, CtrlCCopiesTheMessageWithLfUnlessPartOfItIsSelected) {
         QTest::keySequence(&view, QKeySequence::Copy);
         EXPECT_EQ(clipboard->text(), "1,2,3\n4,5,6\n");
     });
+}
+
+// A window manager may hand the focus to the window a box blocks, which then takes no key: the box
+// takes it back, and the keys go on reaching it.
+TEST_F(MessageBoxTest, TheBoxTakesTheFocusBackFromTheWindowItBlocks) {
+    QWidget owner;
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    std::vector<QWindow*> focused;
+    const QMetaObject::Connection watch = QObject::connect(qApp, &QGuiApplication::focusWindowChanged,
+                                                           [&focused](QWindow* window) { focused.push_back(window); });
+    TModalBoxAnswerer answerer;
+    answerer.SetInspector([&owner, &focused](TMessageBox& box) {
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&box] { return QGuiApplication::focusWindow() == box.windowHandle(); }));
+        focused.clear();
+        owner.windowHandle()->requestActivate();
+        const std::vector<QWindow*> away_and_back{owner.windowHandle(), box.windowHandle()};
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focused == away_and_back; }))
+            << "the focus went to " << focused.size() << " windows";
+    });
+    QTimer::singleShot(0, [&owner] {
+        const AnsiString text = "Constustor";
+        TMessageBox box(text, &owner);
+        box.exec();
+    });
+    EXPECT_TRUE(answerer.WaitForMessages(1)) << "Enter did not close the box";
+    QObject::disconnect(watch);
 }
 
 struct TLongMessage {

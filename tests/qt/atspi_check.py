@@ -8,6 +8,8 @@
                                   lines that are not empty are the LINEs (none: the text is empty)
     atspi_check.py named NAME..   something of the running programs is named each NAME, and no
                                   alert is open
+    atspi_check.py frame TITLE    a window titled TITLE is a frame, which a screen reader names
+                                  as it comes to it and reads by its read-title command
     atspi_check.py properties OBJECT NAME VALUE..
                                   OBJECT, clicked in Designer's object inspector, shows in the
                                   property editor each property NAME with its VALUE beside it
@@ -123,6 +125,13 @@ def check_named(*names):
     return len(found) == len(names), f"found (name: role): {found}"
 
 
+def check_frame(title):
+    found = [(window.name, window.getRoleName()) for application in applications()
+             for window in (application.getChildAtIndex(index) for index in range(application.childCount))
+             if window is not None]
+    return any(name == title and role == "frame" for name, role in found), f"windows (name, role): {found}"
+
+
 def tree_in(frame_name):
     for frame in everything():
         if frame.name == frame_name and frame.getRole() == pyatspi.ROLE_FRAME:
@@ -206,7 +215,8 @@ def check_menu(*command):
     pyatspi.Registry.registerEventListener(heard, *events)
     GLib.timeout_add(300, lambda: subprocess.run(command, check=False) and False)
     # Keyboard users reach the menu's first enabled entry with Down: its focus is an event too.
-    GLib.timeout_add(2000, lambda: subprocess.run(["xdotool", "key", "Down"], check=False) and False)
+    down = ["wtype", "-k", "Down"] if os.environ.get("WAYLAND_DISPLAY") else ["xdotool", "key", "Down"]
+    GLib.timeout_add(2000, lambda: subprocess.run(down, check=False) and False)
     GLib.timeout_add(int(float(os.environ.get("TIMEOUT", "15")) * 1000), pyatspi.Registry.stop)
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(heard, *events)
@@ -220,7 +230,7 @@ def main():
             print(f"AT-SPI: {found}", file=sys.stderr)
         return 0 if holds else 1
     checks = {"box": check_box, "memo": check_memo, "text": check_text, "named": check_named,
-              "properties": check_properties}
+              "frame": check_frame, "properties": check_properties}
     check = checks[sys.argv[1]]
     deadline = time.monotonic() + float(os.environ.get("TIMEOUT", "15"))
     found = ""
