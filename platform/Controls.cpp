@@ -4,6 +4,7 @@
 
 #include "platform/ParentPeer.h"
 #include "platform/PropertyWriters.h"
+#include "platform/WindowSystem.h"
 
 namespace polinom {
 
@@ -53,6 +54,8 @@ void TControl::SetFont(const TFont& font) {
     FParentFont = false;
     NotifyPeer([](TWindowPeer& peer) { peer.PropertiesChanged(); });
 }
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
     DestroyHandle();

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/PropertyWriters.h"
+#include "platform/WindowSystem.h"
 #include "polinom/platform/FormReader.h"
 #include "polinom/platform/Resources.h"
 

@@ -1,4 +1,4 @@
-#include "polinom/platform/InstalledWindowSystem.h"
+#include "platform/InstalledWindowSystem.h"
 
 namespace polinom {
 

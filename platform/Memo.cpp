@@ -5,6 +5,7 @@
 
 #include "platform/PropertyWriters.h"
 #include "platform/TextGrowth.h"
+#include "platform/WindowSystem.h"
 #include "system/HugePages.h"
 #include "system/MemoryPages.h"
 

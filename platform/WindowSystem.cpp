@@ -1,4 +1,4 @@
-#include "polinom/platform/WindowSystem.h"
+#include "platform/WindowSystem.h"
 
 namespace polinom {
 namespace {

@@ -1,7 +1,9 @@
 #include "polinom/qt/QtWindowSystem.h"
 
 #include <QApplication>
+#include <array>
 
+#include "platform/InstalledWindowSystem.h"
 #include "platform/ParentPeer.h"
 #include "platform/qt/ApplicationIcon.h"
 #include "platform/qt/ApplicationStart.h"
@@ -11,8 +13,28 @@
 #include "polinom/platform/Memo.h"
 
 namespace polinom {
+namespace {
 
-TQtWindowSystem::TQtWindowSystem()
+// The window system itself, behind TQtWindowSystem: Qt's application object and the argument list
+// it keeps a reference to for its whole life.
+class TQtBackend final : public TInstalledWindowSystem {
+public:
+    TQtBackend();
+
+    std::unique_ptr<TWindowPeer> CreateFormPeer(TForm& form) override;
+    std::unique_ptr<TWindowPeer> CreateMemoPeer(TCustomMemo& memo) override;
+
+private:
+    void RunLoop() override;
+    void EndLoop() override;
+
+    int FArgumentCount = 1;
+    std::array<char, 8> FProgramName{"polinom"};
+    std::array<char*, 2> FArguments{FProgramName.data(), nullptr};
+    std::unique_ptr<QApplication> FApplication;
+};
+
+TQtBackend::TQtBackend()
     : TInstalledWindowSystem(std::make_unique<TModalMessagePresenter>()),
       FApplication(StartApplication(FArgumentCount, FArguments.data())) {
     // The application ends when its main form closes, not when its last window does: the
@@ -21,20 +43,26 @@ TQtWindowSystem::TQtWindowSystem()
     QApplication::setWindowIcon(ApplicationIcon());
 }
 
-TQtWindowSystem::~TQtWindowSystem() = default;
+std::unique_ptr<TWindowPeer> TQtBackend::CreateFormPeer(TForm& form) { return std::make_unique<TQtFormPeer>(form); }
 
-std::unique_ptr<TWindowPeer> TQtWindowSystem::CreateFormPeer(TForm& form) {
-    return std::make_unique<TQtFormPeer>(form);
-}
-
-std::unique_ptr<TWindowPeer> TQtWindowSystem::CreateMemoPeer(TCustomMemo& memo) {
+std::unique_ptr<TWindowPeer> TQtBackend::CreateMemoPeer(TCustomMemo& memo) {
     return std::make_unique<TQtMemoPeer>(memo, *ParentPeerOf<TQtWidgetPeer>(memo).Widget());
 }
 
-void TQtWindowSystem::RunLoop() { QApplication::exec(); }
+void TQtBackend::RunLoop() { QApplication::exec(); }
 
 // Qt remembers an exit asked for outside a loop, and every modal box after it would close as soon
 // as it opened. exit, not quit: quit would first ask every window to close, the main form's again.
-void TQtWindowSystem::EndLoop() { QApplication::exit(0); }
+void TQtBackend::EndLoop() { QApplication::exit(0); }
+
+}  // namespace
+
+TQtWindowSystem::TQtWindowSystem() : FBackend(std::make_unique<TQtBackend>()) {}
+
+TQtWindowSystem::~TQtWindowSystem() = default;
+
+void TQtWindowSystem::RunMessageLoop() { FBackend->RunMessageLoop(); }
+
+void TQtWindowSystem::Terminate() { FBackend->Terminate(); }
 
 }  // namespace polinom

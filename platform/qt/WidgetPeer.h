@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "polinom/platform/WindowSystem.h"
+#include "platform/WindowSystem.h"
 
 namespace polinom {
 

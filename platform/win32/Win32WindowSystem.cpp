@@ -4,6 +4,7 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include "platform/InstalledWindowSystem.h"
 #include "platform/ParentPeer.h"
 #include "platform/win32/FormPeer.h"
 #include "platform/win32/MemoPeer.h"
@@ -22,24 +23,33 @@ public:
     }
 };
 
-}  // namespace
+// The window system itself, behind TWin32WindowSystem.
+class TWin32Backend final : public TInstalledWindowSystem {
+public:
+    TWin32Backend();
 
-TWin32WindowSystem::TWin32WindowSystem() : TInstalledWindowSystem(std::make_unique<TModalMessagePresenter>()) {
+    std::unique_ptr<TWindowPeer> CreateFormPeer(TForm& form) override;
+    std::unique_ptr<TWindowPeer> CreateMemoPeer(TCustomMemo& memo) override;
+
+private:
+    void RunLoop() override;
+    void EndLoop() override;
+};
+
+TWin32Backend::TWin32Backend() : TInstalledWindowSystem(std::make_unique<TModalMessagePresenter>()) {
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 }
 
-TWin32WindowSystem::~TWin32WindowSystem() = default;
-
-std::unique_ptr<TWindowPeer> TWin32WindowSystem::CreateFormPeer(TForm& form) {
+std::unique_ptr<TWindowPeer> TWin32Backend::CreateFormPeer(TForm& form) {
     return std::make_unique<TWin32FormPeer>(form);
 }
 
-std::unique_ptr<TWindowPeer> TWin32WindowSystem::CreateMemoPeer(TCustomMemo& memo) {
+std::unique_ptr<TWindowPeer> TWin32Backend::CreateMemoPeer(TCustomMemo& memo) {
     return std::make_unique<TWin32MemoPeer>(memo, ParentPeerOf<TWin32WindowPeer>(memo).Window());
 }
 
-void TWin32WindowSystem::RunLoop() {
+void TWin32Backend::RunLoop() {
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         // Tab moves between a form's controls, as in a dialog.
@@ -50,7 +60,17 @@ void TWin32WindowSystem::RunLoop() {
     }
 }
 
-void TWin32WindowSystem::EndLoop() { PostQuitMessage(0); }
+void TWin32Backend::EndLoop() { PostQuitMessage(0); }
+
+}  // namespace
+
+TWin32WindowSystem::TWin32WindowSystem() : FBackend(std::make_unique<TWin32Backend>()) {}
+
+TWin32WindowSystem::~TWin32WindowSystem() = default;
+
+void TWin32WindowSystem::RunMessageLoop() { FBackend->RunMessageLoop(); }
+
+void TWin32WindowSystem::Terminate() { FBackend->Terminate(); }
 
 void ReportStartFailure(const std::string& utf8_line) {
     const int size = static_cast<int>(utf8_line.size());

@@ -22,12 +22,10 @@ expected=$(cat <<'LIST'
 644 usr/include/polinom/platform/FormReader.h
 644 usr/include/polinom/platform/Forms.h
 644 usr/include/polinom/platform/Graphics.h
-644 usr/include/polinom/platform/InstalledWindowSystem.h
 644 usr/include/polinom/platform/Memo.h
 644 usr/include/polinom/platform/Resources.h
 644 usr/include/polinom/platform/StringList.h
 644 usr/include/polinom/platform/SysUtils.h
-644 usr/include/polinom/platform/WindowSystem.h
 644 usr/include/polinom/qt/DisplayProbe.h
 644 usr/include/polinom/qt/QtWindowSystem.h
 644 usr/include/polinom/widgets/PolinomWidget.h

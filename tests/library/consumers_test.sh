@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Other programs against the installed package (tests/library/consumers): the public headers and a
+# Other programs against the installed package (tests/library/consumers): the version headers and a
 # Qt program build; each internal header of the source tree fails to compile; a program that asks
 # for version 2.0, or for a component the package does not have or did not install, is refused at
 # configure time by a message naming it; a Qt program and a program with the widget link with
@@ -25,11 +25,11 @@ done
 if ! cmake -S "$here/consumers" -B "$work/consumers" -DCMAKE_PREFIX_PATH="$prefix" \
         "-DINTERNAL_HEADERS=$(IFS=';'; echo "${internal[*]}")" >"$work/configure.log" 2>&1 ||
    ! cmake --build "$work/consumers" -j2 >"$work/build.log" 2>&1; then
-    echo "FAIL: the public headers and a Qt program do not build against the package:"
+    echo "FAIL: the version check and a Qt program do not build against the package:"
     cat "$work/configure.log" "$work/build.log"
     exit 1
 fi
-echo "ok: every public header builds, with the version it was installed as; a Qt program links"
+echo "ok: the headers say the version they were installed as; a Qt program links"
 
 for index in "${!internal[@]}"; do
     if cmake --build "$work/consumers" --target "internal_$index" >"$work/internal.log" 2>&1; then

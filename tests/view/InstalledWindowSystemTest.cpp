@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "polinom/platform/InstalledWindowSystem.h"
+#include "platform/InstalledWindowSystem.h"
 
 namespace polinom {
 namespace {

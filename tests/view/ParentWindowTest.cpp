@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/ParentPeer.h"
+#include "platform/WindowSystem.h"
 #include "polinom/platform/Forms.h"
 #include "polinom/platform/Memo.h"
 

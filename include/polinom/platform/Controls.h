@@ -9,11 +9,14 @@
 #include "polinom/platform/ClassRegistry.h"
 #include "polinom/platform/Classes.h"
 #include "polinom/platform/Graphics.h"
-#include "polinom/platform/WindowSystem.h"
 
 namespace polinom {
 
 class TWinControl;
+// A control's real window, and the window system that makes it: the window systems' own, known to
+// a program only by name.
+class TWindowPeer;
+class TWindowSystem;
 
 class TControl : public TComponent {
 public:
@@ -64,7 +67,7 @@ private:
 
 class TWinControl : public TControl {
 public:
-    explicit TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+    explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
     static const TClassInfo& ClassInfo();
 

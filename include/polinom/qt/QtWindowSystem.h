@@ -1,36 +1,34 @@
-// The window system on Qt 6: forms become top-level windows, memos memo views inside them,
-// ShowMessage a modal box, and the event loop Qt's. Qt stays behind this header, so the program's
-// entry sees none of it.
+// The window system on Qt 6: while one lives, forms become top-level windows, memos memo views
+// inside them, ShowMessage a modal box over the active window, and the event loop Qt's. Qt stays
+// behind this header, so the program's entry sees none of it.
 #pragma once
 
-#include <array>
 #include <memory>
-
-#include "polinom/platform/InstalledWindowSystem.h"
-
-class QApplication;
 
 namespace polinom {
 
-class TQtWindowSystem final : public TInstalledWindowSystem {
+class TInstalledWindowSystem;
+
+class TQtWindowSystem {
 public:
-    // Starts Qt, which reads no command line of the program's, with a modal box for ShowMessage.
+    // Starts Qt (on Wayland or X, as the session and QT_QPA_PLATFORM say), which reads no command
+    // line of the program's, and installs it as the library's window system: make it before the
+    // first form or control. Ask WhyNoDisplay first where there may be no display: Qt ends the
+    // process when it finds none.
     TQtWindowSystem();
-    ~TQtWindowSystem() override;
+    // Gives back the window system and presenter that were installed before.
+    ~TQtWindowSystem();
     TQtWindowSystem(const TQtWindowSystem&) = delete;
     TQtWindowSystem& operator=(const TQtWindowSystem&) = delete;
 
-    std::unique_ptr<TWindowPeer> CreateFormPeer(TForm& form) override;
-    std::unique_ptr<TWindowPeer> CreateMemoPeer(TCustomMemo& memo) override;
+    // Runs Qt's event loop until Terminate is called (or Application's Terminate, when the main
+    // form closes).
+    void RunMessageLoop();
+    // Ends the running loop; does nothing outside one.
+    void Terminate();
 
 private:
-    void RunLoop() override;
-    void EndLoop() override;
-
-    int FArgumentCount = 1;
-    std::array<char, 8> FProgramName{"polinom"};
-    std::array<char*, 2> FArguments{FProgramName.data(), nullptr};
-    std::unique_ptr<QApplication> FApplication;
+    std::unique_ptr<TInstalledWindowSystem> FBackend;
 };
 
 }  // namespace polinom

@@ -1,28 +1,32 @@
-// The window system on the Windows API: forms become top-level windows, memos drawn text views
-// inside them, ShowMessage a modal dialog, and the event loop the thread's message loop. The
-// Windows API stays behind this header and its folder.
+// The window system on the Windows API: while one lives, forms become top-level windows, memos
+// drawn text views inside them, ShowMessage a modal dialog, and the event loop the thread's message
+// loop. The Windows API stays behind this header and its folder.
 #pragma once
 
 #include <memory>
 
-#include "polinom/platform/InstalledWindowSystem.h"
-
 namespace polinom {
 
-class TWin32WindowSystem final : public TInstalledWindowSystem {
+class TInstalledWindowSystem;
+
+class TWin32WindowSystem {
 public:
-    // With a modal dialog for ShowMessage.
+    // Installs the Windows API as the library's window system, with a modal dialog for
+    // ShowMessage: make it before the first form or control, on the thread that runs the loop.
     TWin32WindowSystem();
-    ~TWin32WindowSystem() override;
+    // Gives back the window system and presenter that were installed before.
+    ~TWin32WindowSystem();
     TWin32WindowSystem(const TWin32WindowSystem&) = delete;
     TWin32WindowSystem& operator=(const TWin32WindowSystem&) = delete;
 
-    std::unique_ptr<TWindowPeer> CreateFormPeer(TForm& form) override;
-    std::unique_ptr<TWindowPeer> CreateMemoPeer(TCustomMemo& memo) override;
+    // Runs the thread's message loop until Terminate is called (or Application's Terminate, when
+    // the main form closes).
+    void RunMessageLoop();
+    // Ends the running loop; does nothing outside one.
+    void Terminate();
 
 private:
-    void RunLoop() override;
-    void EndLoop() override;
+    std::unique_ptr<TInstalledWindowSystem> FBackend;
 };
 
 }  // namespace polinom

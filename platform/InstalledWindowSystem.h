@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "polinom/platform/Dialogs.h"
-#include "polinom/platform/WindowSystem.h"
+#include "platform/WindowSystem.h"
 
 namespace polinom {
 
