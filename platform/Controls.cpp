@@ -70,7 +70,7 @@ void TWinControl::HandleNeeded() {
     if (Parent() != nullptr) {
         Parent()->HandleNeeded();
         // The parent's window, once made, made this one with its other children.
-        if (FPeer != nullptr || !Parent()->HandleAllocated()) return;
+        if (HandleAllocated() || !Parent()->HandleAllocated()) return;
     } else if (!IsTopLevel()) {
         return;
     }

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "polinom/platform/Dialogs.h"
 #include "platform/WindowSystem.h"
+#include "polinom/platform/Dialogs.h"
 
 namespace polinom {
 

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,7 +30,7 @@ namespace {
 // path of its own when absolute, else in XDG_RUNTIME_DIR. Empty when there is no such place.
 std::string WaylandSocket() {
     const char* name = EnvironmentValue("WAYLAND_DISPLAY");
-    const std::string display = name != nullptr ? name : "wayland-0";
+    std::string display = name != nullptr ? name : "wayland-0";
     if (display.front() == '/') return display;
     const char* runtime = EnvironmentValue("XDG_RUNTIME_DIR");
     return runtime != nullptr ? std::string(runtime) + "/" + display : std::string();
@@ -51,10 +52,9 @@ bool Answers(const std::string& socket_path) {
 // Where Qt looks for its plugins (QT_PLUGIN_PATH and its own folder), asked before it starts.
 bool WaylandPluginInstalled() {
     const QStringList pattern{QStringLiteral("libqwayland-*")};
-    for (const QString& folder : QCoreApplication::libraryPaths()) {
-        if (!QDir(folder + QStringLiteral("/platforms")).entryList(pattern, QDir::Files).isEmpty()) return true;
-    }
-    return false;
+    return std::ranges::any_of(QCoreApplication::libraryPaths(), [&pattern](const QString& folder) {
+        return !QDir(folder + QStringLiteral("/platforms")).entryList(pattern, QDir::Files).isEmpty();
+    });
 }
 
 }  // namespace
