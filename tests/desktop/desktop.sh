@@ -26,6 +26,17 @@ thread_stacks() {
     timeout 60 gdb -p "$1" -batch -nx -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' || echo "(no stacks)"
 }
 
+# expect_clean_end PID SECONDS WHAT: the test's program PID ends within SECONDS of WHAT (else the
+# test fails with where its threads wait), with status 0.
+expect_clean_end() {
+    local pid=$1 status=0
+    pid_ended() { ! process_runs "$pid"; }
+    wait_until "$2" pid_ended ||
+        fail "the program still runs $2 s after $3; where its threads wait: $(thread_stacks "$pid")"
+    wait "$pid" || status=$?
+    ((status == 0)) || fail "the program ended with status $status"
+}
+
 # end_tree PID [SIGNAL]: ends PID and, first, the processes it started (a session bus starts the
 # accessibility bus's launcher, which starts a bus of its own, which starts the registry).
 end_tree() {

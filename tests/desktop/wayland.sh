@@ -2,6 +2,14 @@
 # keys typed through the virtual-keyboard protocol as a person types them. Sourced after
 # desktop.sh.
 
+# begin_wayland_test SIGNAL PID_VARIABLE...: begin_desktop_test on the run's compositor, whose
+# windows a failure lists.
+begin_wayland_test() {
+    begin_desktop_test "$@"
+    [[ -n ${WAYLAND_DISPLAY:-} ]] || fail "the run's desktop is no Wayland compositor"
+    x_test_details() { echo "the compositor's windows: $(wayland_windows | tr '\n' ';')"; }
+}
+
 # wayland_windows: the compositor's windows, one line each: id, application id, focused (true or
 # false), title. (jq rather than a Python script: it starts in a fraction of the time, and the
 # waits ask for the tree many times a second.)

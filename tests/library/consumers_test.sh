@@ -3,7 +3,9 @@
 # Qt program build; each internal header of the source tree fails to compile; a program that asks
 # for version 2.0, or for a component the package does not have or did not install, is refused at
 # configure time by a message naming it; a Qt program and a program with the widget link with
-# nothing but pkg-config's flags; and no installed file holds a path of this build machine.
+# nothing but pkg-config's flags, and the latter, run where nobody can answer a box, gets every
+# message through the widget's signal (quiet_widget_test.sh); and no installed file holds a path
+# of this build machine.
 #
 #   consumers_test.sh SOURCE_DIR BUILD_DIR PREFIX
 set -uo pipefail
@@ -15,7 +17,8 @@ failed=0
 
 internal=(component/TermWriter.h component/ParseCoefficients.h platform/TextGrowth.h
           platform/PropertyWriters.h system/TwoHalves.h platform/view/TextViewModel.h
-          platform/qt/MemoView.h platform/ParentPeer.h platform/qt/NoDisplayLine.h cli/Options.h app/Unit1.h
+          platform/qt/MemoView.h platform/ParentPeer.h platform/qt/NoDisplayLine.h platform/WindowSystem.h
+          platform/InstalledWindowSystem.h cli/Options.h app/Unit1.h
           polinom/TermWriter.h)
 for header in "${internal[@]}"; do
     [[ -f $source_dir/$header || $header == polinom/* ]] ||
@@ -86,6 +89,8 @@ for case in "polinom-qt QtHost.cpp" "polinom-widgets WidgetHost.cpp"; do
     if c++ -std=c++20 -o "$work/${program%.cpp}" "$here/consumers/$program" \
             $(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs "$package") >"$work/pkg-config.log" 2>&1; then
         echo "ok: $program links with the flags of pkg-config's $package"
+        # The widget's messages routed to the program's own code: no box, where nobody could answer one.
+        if [[ $program == WidgetHost.cpp ]]; then bash "$here/quiet_widget_test.sh" "$work/WidgetHost" || failed=1; fi
     else
         echo "FAIL: $program does not build with the flags of pkg-config's $package:"
         cat "$work/pkg-config.log"

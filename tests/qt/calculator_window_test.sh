@@ -90,11 +90,6 @@ status_line SetPolinoms Addition $'1,x\r\n4,5,6\r\n' 1,2,3 4,5,6 'Incorrect inpu
 atspi text "$window_title" || fail "the text box is not empty after \"Incorrect input!\""
 
 close_window "$window"
-program_ended() { ! process_runs "$program_pid"; }
-wait_until 30 program_ended ||
-    fail "the program did not end after its window was closed; where its threads wait: $(thread_stacks "$program_pid")"
-status=0
-wait "$program_pid" || status=$?
+expect_clean_end "$program_pid" 30 "its window was closed"
 program_pid=''
-((status == 0)) || fail "the program ended with status $status"
 echo "PASS: no box; the messages read in the status line; typed, summed and read through AT-SPI; \"Incorrect input!\" left the text empty; screenshot $screenshot_dir/$picture"

@@ -15,9 +15,7 @@ source "$here/../desktop/desktop.sh"
 # shellcheck source=../desktop/wayland.sh
 source "$here/../desktop/wayland.sh"
 
-begin_desktop_test TERM program_pid
-[[ -n ${WAYLAND_DISPLAY:-} ]] || fail "the run's desktop is no Wayland compositor"
-x_test_details() { echo "the compositor's windows: $(wayland_windows | tr '\n' ';')"; }
+begin_wayland_test TERM program_pid
 
 # The requests the program makes of the compositor, to see what it tells of its windows.
 WAYLAND_DEBUG=client "$program" >"$work/requests.txt" 2>&1 &
@@ -54,10 +52,6 @@ done
 find_new_wayland_window Polinom "$seen" && fail "a sixth box opened"
 
 swaymsg "[con_id=$owner] kill" >/dev/null || fail "the compositor did not take the request to close the owner"
-wait_until 20 program_gone ||
-    fail "the program still runs 20 s after its window was closed; where its threads wait: $(thread_stacks "$program_pid")"
-status=0
-wait "$program_pid" || status=$?
+expect_clean_end "$program_pid" 20 "its window was closed"
 program_pid=''
-((status == 0)) || fail "the program ended with status $status"
 echo "ok: the boxes named their owner as parent; focusing the owner brought its box back on top with the focus; five boxes closed by Enter"

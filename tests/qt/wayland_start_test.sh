@@ -19,9 +19,7 @@ source "$here/../desktop/desktop.sh"
 # shellcheck source=../desktop/wayland.sh
 source "$here/../desktop/wayland.sh"
 
-begin_desktop_test TERM program_pid
-[[ -n ${WAYLAND_DISPLAY:-} ]] || fail "the run's desktop is no Wayland compositor"
-x_test_details() { echo "the compositor's windows: $(wayland_windows | tr '\n' ';')"; }
+begin_wayland_test TERM program_pid
 
 # Its requests to the compositor and the compositor's events (libwayland's, each line "[time] ..."),
 # to see at which scale it draws; anything else it says is a failure.
@@ -95,12 +93,8 @@ wayland_keys Escape
 desktop_test_cleanup
 
 swaymsg "[con_id=$form] kill" >/dev/null || fail "the compositor did not take the request to close Form1"
-wait_until 20 program_gone ||
-    fail "the program still runs 20 s after Form1 was closed; where its threads wait: $(thread_stacks "$program_pid")"
-status=0
-wait "$program_pid" || status=$?
+expect_clean_end "$program_pid" 20 "Form1 was closed"
 program_pid=''
-((status == 0)) || fail "the program ended with status $status"
 said=$(grep -v '^\[ *[0-9.]*\] ' "$work/wayland.txt" || true)
 [[ ! -s $work/program.log && -z $said ]] || fail "the program printed: $(cat "$work/program.log") $said"
 echo "ok: five boxes closed by Enter and Form1, native Wayland windows; Form1 read, its menu opened and closed, drawn at scale 1 and 2; closing Form1 ended the program; pictures in $screenshot_dir"
