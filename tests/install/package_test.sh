@@ -109,14 +109,8 @@ found=$(sed -n 's/^Polinom_DIR:[A-Z]*=//p' "$work/example/build/CMakeCache.txt" 
 [[ $found == "$install_root"/usr/lib/*/cmake/Polinom ]] ||
     { echo "FAIL: CMake found the package in '$found', not in the root's /usr"; failed=1; }
 pc_path=$(pkg-config --variable pc_path pkg-config | sed -e "s|^/|$install_root/|" -e "s|:/|:$install_root/|g")
-# shellcheck disable=SC2046 # the flags are words
-if c++ -std=c++20 -o "$work/pkg-config-example" "$source_dir/examples/console/main.cpp" \
-        $(PKG_CONFIG_LIBDIR=$pc_path pkg-config --cflags --libs polinom); then
-    check_example "pkg-config against the installed packages" "$work/pkg-config-example" || failed=1
-else
-    echo "FAIL: the example did not build with pkg-config's flags"
-    failed=1
-fi
+check_pkg_config_example "pkg-config against the installed packages" "$source_dir/examples/console/main.cpp" \
+    "$work/pkg-config-example" PKG_CONFIG_LIBDIR="$pc_path" || failed=1
 
 # Removed again, they leave nothing of theirs: only the folders that were there before stay.
 in_root --purge "${!package_file[@]}" >"$work/purge.log" 2>&1 ||

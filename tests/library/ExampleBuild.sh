@@ -33,6 +33,24 @@ check_example() {
     echo "ok: the example built with $how"
 }
 
+# check_pkg_config_example HOW SOURCE OUTPUT [VARIABLE=VALUE...]: SOURCE built into OUTPUT with
+# nothing but pkg-config's flags for polinom, pkg-config run with the VARIABLEs that say where the
+# package is, and checked as check_example checks it.
+check_pkg_config_example() {
+    local how=$1 source=$2 output=$3 flags
+    shift 3
+    if ! flags=$(env "$@" pkg-config --cflags --libs polinom); then
+        echo "FAIL: pkg-config does not find polinom ($*)"
+        return 1
+    fi
+    # shellcheck disable=SC2086 # the flags are words
+    if ! c++ -std=c++20 -o "$output" "$source" $flags; then
+        echo "FAIL: the example ($source) did not build with pkg-config's flags"
+        return 1
+    fi
+    check_example "$how" "$output"
+}
+
 # qt_trap FOLDER: makes FOLDER a prefix whose Qt 6 package stops CMake with "Qt 6 was looked for".
 # Put first in CMAKE_PREFIX_PATH, it is found before any real Qt: a configure that does not ask for
 # a Qt component must never meet it.

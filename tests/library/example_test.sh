@@ -27,12 +27,11 @@ readme_example=$work/readme-example.cpp
 awk '/^\*\*A complete program\*\*/ { found = 1 } found && /^```$/ && copying { exit }
      copying { print } found && /^```cpp$/ { copying = 1 }' "$source_dir/README.md" >"$readme_example"
 pc_dir=$(dirname "$(find "$prefix" -name polinom.pc)")
-# shellcheck disable=SC2046 # the flags are words
-if [[ -s $readme_example ]] && c++ -std=c++20 -o "$work/readme-example" "$readme_example" \
-        $(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs polinom); then
-    check_example "the README's lines and pkg-config" "$work/readme-example" || status=1
-else
-    echo "FAIL: the README's example did not build (from $readme_example)"
+if [[ ! -s $readme_example ]]; then
+    echo "FAIL: the README has no C++ example to build"
     status=1
+else
+    check_pkg_config_example "the README's lines and pkg-config" "$readme_example" "$work/readme-example" \
+        PKG_CONFIG_PATH="$pc_dir" || status=1
 fi
 exit $status

@@ -39,12 +39,6 @@ qt_trap "$work/qt-trap"
 build_example "$source_dir/examples/console" "$work/cmake" -DCMAKE_PREFIX_PATH="$work/qt-trap;$work/prefix" &&
     check_example "CMake against the library alone" "$work/cmake/build/polinom-console" || failed=1
 pc_dir=$(dirname "$(find "$work/prefix" -name polinom.pc)")
-# shellcheck disable=SC2046 # the flags are words
-if c++ -std=c++20 -o "$work/pkg-config-example" "$source_dir/examples/console/main.cpp" \
-        $(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs polinom); then
-    check_example "pkg-config against the library alone" "$work/pkg-config-example" || failed=1
-else
-    echo "FAIL: the example did not build with pkg-config's flags"
-    failed=1
-fi
+check_pkg_config_example "pkg-config against the library alone" "$source_dir/examples/console/main.cpp" \
+    "$work/pkg-config-example" PKG_CONFIG_PATH="$pc_dir" || failed=1
 exit $failed

@@ -19,14 +19,6 @@ build_example "$source_dir/examples/console" "$work/cmake" -DCMAKE_PREFIX_PATH="
 
 # pkg-config: the compiler and linker flags of polinom.pc, found by PKG_CONFIG_PATH alone.
 pc_dir=$(dirname "$(find "$prefix" -name polinom.pc)")
-flags=$(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs polinom) ||
-    { echo "FAIL: pkg-config does not find polinom"; exit 1; }
-echo "pkg-config: $flags"
-# shellcheck disable=SC2086 # the flags are words
-if c++ -std=c++20 -o "$work/pkg-config-example" "$source_dir/examples/console/main.cpp" $flags; then
-    check_example "pkg-config against the moved package" "$work/pkg-config-example" || failed=1
-else
-    echo "FAIL: the example did not build with pkg-config's flags"
-    failed=1
-fi
+check_pkg_config_example "pkg-config against the moved package" "$source_dir/examples/console/main.cpp" \
+    "$work/pkg-config-example" PKG_CONFIG_PATH="$pc_dir" || failed=1
 exit $failed
