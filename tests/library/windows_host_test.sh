@@ -31,28 +31,9 @@ build_example "$source_dir/examples/win32-host" "$work/example" -DCMAKE_TOOLCHAI
 title='Polinom in a Win32 window'
 host=''
 host_shown() { host=$(visible_windows "^$title\$" | head -n 1); [[ -n $host ]]; }
-message=''
-# The box's message, with the title of the window it stands over after a tab: the host's, for
-# a component that sits in it.
-box_message() {
-    local read
-    read=$(msaa box) || return 1
-    message=$(sed -n "s/^part TMemo name: '\(.*\)'$/\1/p" <<<"$read")$'\t'$(sed -n "s/^box owner: //p" <<<"$read")
-}
 memo_value() { msaa memo "$title" | sed -n "s/^memo value: //p"; }
-
-# Enter on each box that opens, until none opens within a second; their messages in messages[].
-messages=()
-close_each_box() {
-    messages=()
-    while wait_until "$1" focused_box; do
-        wait_until 10 box_message || fail "box $((${#messages[@]} + 1)) cannot be read through MSAA"
-        [[ $message == *$'\t'"'$title'" ]] || fail "a box does not stand over the host window: $message"
-        messages+=("${message%$'\t'*}")
-        close_box "$box" "the box \"$message\""
-        set -- 1
-    done
-}
+# Every box of the component stands over the host window it sits in.
+boxes_owner=$title
 
 # click_at X Y: a click at that place of the host's client area, whose place on the screen is read
 # with xwininfo: xdotool counts the window manager's frame twice.
@@ -74,8 +55,7 @@ enter_line() {
 "$wine" "$work/example/build/polinom-win32-host.exe" >"$work/program.log" 2>&1 &
 program_pid=$!
 
-close_each_box 30
-((${#messages[@]} == 5)) || fail "${#messages[@]} construction boxes instead of five: ${messages[*]}"
+close_boxes "Constustor" "Addition" 'Input polinoms here\r\n' "" ""
 wait_until 30 host_shown || fail "the host window did not appear"
 # Nothing assigned yet: the empty text box is there all the same.
 found=$(msaa memo "$title" | sed -n 's/^memo visible: //p;s/^memo value: //p' | paste -sd ' ')
@@ -84,20 +64,19 @@ found=$(msaa memo "$title" | sed -n 's/^memo visible: //p;s/^memo value: //p' | 
 enter_line 20 "1,2,3"
 enter_line 52 "4,5,6"
 xdotool key Return
-close_each_box 10
-((${#messages[@]} == 5)) || fail "${#messages[@]} boxes of the sum instead of five: ${messages[*]}"
+close_boxes "SetPolinoms" "Addition" '1,2,3\r\n4,5,6\r\n' "" ""
 # The memo's three lines, each with the empty line after it, as Polinom1 shows them.
 expected="'Полином 1: 1+2*(x^1)+3*(x^2)\r\n\r\nПолином 2: 4+5*(x^1)+6*(x^2)\r\n\r\nРезультат:  5+7*(x^1)+9*(x^2)\r\n\r\n'"
 found=$(memo_value)
-[[ $found == "$expected" ]] || fail "the memo reads $found through MSAA, not $expected (boxes: ${messages[*]})"
+[[ $found == "$expected" ]] || fail "the memo reads $found through MSAA, not $expected"
 mkdir -p "$screenshot_dir"
 import -window root "$screenshot_dir/polinom-win32-host.png"
 
 # This time the button itself, clicked at its middle (8 + 80 / 2, 8 + 24 + 8 + 24 + 8 + 26 / 2).
 enter_line 20 "1,x"
 click_at 48 85
-close_each_box 10
-printf '%s\n' "${messages[@]}" | grep -qxF 'Incorrect input!' || fail "no box \"Incorrect input!\" for a bad line: ${messages[*]}"
+# The lines remembered from the sum come fourth and fifth, then the failure.
+close_boxes "SetPolinoms" "Addition" '1,x\r\n4,5,6\r\n' "1,2,3" "4,5,6" "Incorrect input!"
 found=$(memo_value)
 [[ $found == "''" ]] || fail "the memo reads $found after a bad line, not an empty text"
 close_program "$title" "$program_pid"

@@ -14,13 +14,19 @@ focused_box() { box=$(visible_windows '^Polinom$' | head -n 1); [[ -n $box ]] &&
 box_reads() { msaa box | grep -qxF "part TMemo name: '$1'"; }
 
 # close_boxes MESSAGE...: one box "Polinom" after another, each reading its MESSAGE (line ends
-# written \r\n), closed with Enter once it has the focus.
+# written \r\n), closed with Enter once it has the focus. With boxes_owner set to a window's title,
+# each box must also stand over that window.
+boxes_owner=''
 close_boxes() {
     local number=0 message
     for message in "$@"; do
         number=$((number + 1))
         wait_until 30 focused_box || fail "message box $number did not appear with the focus"
         wait_until 10 box_reads "$message" || fail "box $number does not read \"$message\" through MSAA: $(msaa box)"
+        if [[ -n $boxes_owner ]]; then
+            msaa box | grep -qxF "box owner: '$boxes_owner'" ||
+                fail "box $number (\"$message\") does not stand over the window $boxes_owner: $(msaa box)"
+        fi
         close_box "$box" "message box $number"
     done
 }
