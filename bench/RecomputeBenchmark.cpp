@@ -16,7 +16,6 @@
 #include "ExpectedText.h"
 #include "polinom/UPolinom.h"
 #include "polinom/platform/StringList.h"
-#include "system/HugePages.h"
 #include "tests/support/ReferenceText.h"
 
 namespace polinom::bench {
@@ -69,8 +68,9 @@ void CheckWholeText(benchmark::State& state, const TPolinom& polinom, const TBen
 
 // Assignment after assignment to one component, as in a running window. One assignment before
 // the timing lets the memo's text reach its size, as the floor writes into a buffer that is
-// already there; the first assignment alone is FirstRecompute.
-void Recompute(benchmark::State& state) {
+// already there; the first assignment alone is FirstRecompute. (Not timed in the program built
+// with small pages only, as Floor.)
+[[maybe_unused]] void Recompute(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     const TBenchmarkData& data = DataFor(count);
     TDiscardingPresenter discard;
@@ -110,12 +110,6 @@ void FirstRecompute(benchmark::State& state) {
     ReportCoefficients(state, count, polinom->Text().size());
 }
 
-// The same where the system gives no huge pages: every buffer comes in small pages.
-void FirstRecomputeHugePagesRefused(benchmark::State& state) {
-    const TNoHugePages refused;
-    FirstRecompute(state);
-}
-
 // The numbers of a comma-separated line, into storage that already has room for them.
 void ReadNumbers(std::string_view line, TCoefficients& values) {
     values.clear();
@@ -140,7 +134,7 @@ char* WriteNumbers(std::span<const Integer> c, char* cursor, char* limit) {
     return cursor;
 }
 
-void Floor(benchmark::State& state) {
+[[maybe_unused]] void Floor(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     const TBenchmarkData& data = DataFor(count);
     TCoefficients first;
@@ -181,10 +175,16 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgName("N")->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 }
 
+#if defined(POLINOM_BENCH_SMALL_PAGES)
+// The same where the system gives no huge pages: every buffer comes in small pages. Built with the
+// advice replaced, the program times nothing else.
+void FirstRecomputeHugePagesRefused(benchmark::State& state) { FirstRecompute(state); }
+BENCHMARK(FirstRecomputeHugePagesRefused)->Apply(Sizes);
+#else
 BENCHMARK(Recompute)->Apply(Sizes);
 BENCHMARK(Floor)->Apply(Sizes);
 BENCHMARK(FirstRecompute)->Apply(Sizes);
-BENCHMARK(FirstRecomputeHugePagesRefused)->Apply(Sizes);
+#endif
 
 }  // namespace
 }  // namespace polinom::bench

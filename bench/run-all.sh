@@ -5,7 +5,7 @@
 #   bash bench/run-all.sh BUILD_DIR
 #
 # The comparison also times polinom-cli with huge pages refused (polinom-cli-huge-pages-off, the
-# same program with the tests' switch held) and moving its output alone through a pipe; then
+# same program with the huge-page advice replaced at link time) and moving its output alone through a pipe; then
 # polinom-cli alone on larger inputs (the scale rows).
 #
 # BENCH_REPETITIONS (default 5) sets the repetitions of each benchmark, PEER_RUNS (default 5) the

@@ -12,25 +12,27 @@
 namespace polinom {
 
 // The size of a line's terms, known before they are written, and how they are written: a long
-// line in two halves at once, the terms before Middle into the first FirstHalf bytes of the room
-// and the rest after them.
+// line in two halves at once (as Halves runs them), the terms before Middle into the first
+// FirstHalf bytes of the room and the rest after them.
 struct TTermsLayout {
     bool Split = false;
     std::size_t Middle = 0;
     std::size_t FirstHalf = 0;
     std::size_t SecondHalf = 0;
+    TTwoHalves Halves;
 
     std::size_t Size() const { return AddSizes(FirstHalf, SecondHalf); }
 };
 
-// Sizes the terms of c, a long line's two halves at once.
+// Sizes the terms of c, a long line's two halves at once as halves decides.
 template <typename TCoefficientList>
-TTermsLayout LayOutTerms(const TCoefficientList& c) {
+TTermsLayout LayOutTerms(const TCoefficientList& c, const TTwoHalves& halves = {}) {
     TTermsLayout layout;
-    layout.Split = WorthTwoHalves(c.size());
+    layout.Halves = halves;
+    layout.Split = halves.Worth(c.size());
     // Not split, the first half is the whole line.
     layout.Middle = layout.Split ? c.size() / 2 : c.size();
-    RunInTwoHalves(
+    halves.Run(
         layout.Split, [&c, &layout] { layout.FirstHalf = TermsSize(c.first(layout.Middle)); },
         [&c, &layout] { layout.SecondHalf = TermsSize(c, layout.Middle); });
     return layout;
@@ -44,7 +46,7 @@ void WritePolinomLine(const TCoefficientList& c, std::string_view caption, const
     text.AppendText(caption);
     text.AppendText(std::string_view(" "));
     text.AppendInPlace(layout.Size(), [&c, &layout](std::span<char> out) {
-        RunInTwoHalves(
+        layout.Halves.Run(
             layout.Split, [&] { WriteTermsInPlace(c.first(layout.Middle), 0, out.first(layout.FirstHalf)); },
             [&] { WriteTermsInPlace(c, layout.Middle, out.subspan(layout.FirstHalf)); });
     });
@@ -52,8 +54,8 @@ void WritePolinomLine(const TCoefficientList& c, std::string_view caption, const
 
 // The same, laid out on the way.
 template <typename TCoefficientList, typename TText>
-void WritePolinomLine(const TCoefficientList& c, std::string_view caption, TText& text) {
-    WritePolinomLine(c, caption, LayOutTerms(c), text);
+void WritePolinomLine(const TCoefficientList& c, std::string_view caption, TText& text, const TTwoHalves& halves = {}) {
+    WritePolinomLine(c, caption, LayOutTerms(c, halves), text);
 }
 
 }  // namespace polinom

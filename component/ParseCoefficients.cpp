@@ -161,10 +161,10 @@ TCoefficients ParseCoefficients(std::string_view line, char delimiter) {
 }
 
 std::pair<TCoefficients, TCoefficients> ParseCoefficientPair(std::string_view first, std::string_view second,
-                                                             char delimiter) {
+                                                             char delimiter, const TTwoHalves& halves) {
     std::pair<TCoefficients, TCoefficients> parsed;
-    RunInTwoHalves(
-        WorthTwoHalves(std::min(first.size(), second.size())),
+    halves.Run(
+        halves.Worth(std::min(first.size(), second.size())),
         [&parsed, first, delimiter] { parsed.first = ParseCoefficients(first, delimiter); },
         [&parsed, second, delimiter] { parsed.second = ParseCoefficients(second, delimiter); });
     return parsed;

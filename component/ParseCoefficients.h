@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "component/Coefficients.h"
+#include "system/TwoHalves.h"
 
 namespace polinom {
 
@@ -13,8 +14,8 @@ namespace polinom {
 TCoefficients ParseCoefficients(std::string_view line, char delimiter);
 
 // Both lines parsed as ParseCoefficients parses each; two long lines are parsed at once, on two
-// threads. When both fail, the first line's error is the one raised.
+// threads as halves decides. When both fail, the first line's error is the one raised.
 std::pair<TCoefficients, TCoefficients> ParseCoefficientPair(std::string_view first, std::string_view second,
-                                                             char delimiter);
+                                                             char delimiter, const TTwoHalves& halves = {});
 
 }  // namespace polinom

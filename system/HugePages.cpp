@@ -1,6 +1,5 @@
 #include "system/HugePages.h"
 
-#include <atomic>
 #include <cstdint>
 
 #if defined(__linux__)
@@ -8,17 +7,10 @@
 #endif
 
 namespace polinom {
-namespace {
-
-std::atomic<int> huge_pages_refused{0};
-
-}  // namespace
-
-bool HugePagesWanted() { return huge_pages_refused == 0; }
 
 void AdviseHugePages(const void* begin, std::size_t size) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (size < kLeastHugePageBuffer || !HugePagesWanted()) return;
+    if (size < kLeastHugePageBuffer) return;
     // Transparent huge pages, "madvise" mode (the Linux kernel's admin-guide/mm/transhuge):
     // MADV_HUGEPAGE marks a range, and a fault in a 2 MB-aligned 2 MB region that lies wholly in
     // a marked range and has no small page yet is served by one huge page. So only the aligned
@@ -39,8 +31,5 @@ void AdviseHugePages(const void* begin, std::size_t size) {
     static_cast<void>(size);
 #endif
 }
-
-TNoHugePages::TNoHugePages() noexcept { ++huge_pages_refused; }
-TNoHugePages::~TNoHugePages() noexcept { --huge_pages_refused; }
 
 }  // namespace polinom

@@ -20,6 +20,10 @@ inline constexpr std::size_t kLeastHugePageBuffer = kHugePageSize;
 // advice: what the buffer holds, and what it will hold, does not change. It never fails where
 // the system cannot (huge pages "never", a kernel without them, another system): the buffer then
 // gets ordinary pages, as it would without the call.
+//
+// Defined alone in its own file of the library, so that a program may link a definition of its
+// own instead and run the very same code with small pages: the comparison of both ways does (a
+// second definition in the library's file would then fail to link, not pass unseen).
 void AdviseHugePages(const void* begin, std::size_t size);
 
 // Makes room in buffer (a std::string or std::vector) for capacity elements, as reserve does, and
@@ -32,18 +36,5 @@ void ReserveWithHugePages(TBuffer& buffer, std::size_t capacity) {
     if (buffer.data() == before) return;
     AdviseHugePages(buffer.data() + buffer.size(), (buffer.capacity() - buffer.size()) * sizeof(*buffer.data()));
 }
-
-// Whether AdviseHugePages asks the system at all: not while a TNoHugePages lives.
-bool HugePagesWanted();
-
-// For tests and the comparison of both ways: while one lives, AdviseHugePages asks nothing, as
-// where the system has no huge pages, so the buffers get ordinary pages.
-class TNoHugePages {
-public:
-    TNoHugePages() noexcept;
-    ~TNoHugePages() noexcept;
-    TNoHugePages(const TNoHugePages&) = delete;
-    TNoHugePages& operator=(const TNoHugePages&) = delete;
-};
 
 }  // namespace polinom

@@ -22,7 +22,7 @@ void PopulateWholePages(std::uintptr_t first, std::uintptr_t end) {
 
 }  // namespace
 
-void PrepareForWriting(char* begin, std::size_t size) {
+void PrepareForWriting(char* begin, std::size_t size, const TTwoHalves& halves) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
     static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto start = reinterpret_cast<std::uintptr_t>(begin);
@@ -33,12 +33,13 @@ void PrepareForWriting(char* begin, std::size_t size) {
     // and a thread costs some tens of microseconds to start.
     constexpr std::uintptr_t kLeastShared = std::uintptr_t{4} << 20;
     const std::uintptr_t middle = first + (end - first) / 2 / page * page;
-    RunInTwoHalves(
-        WorthTwoHalves(end - first, kLeastShared), [first, middle] { PopulateWholePages(first, middle); },
+    halves.Run(
+        halves.Worth(end - first, kLeastShared), [first, middle] { PopulateWholePages(first, middle); },
         [middle, end] { PopulateWholePages(middle, end); });
 #else
     static_cast<void>(begin);
     static_cast<void>(size);
+    static_cast<void>(halves);
 #endif
 }
 

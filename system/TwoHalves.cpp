@@ -1,6 +1,5 @@
 #include "system/TwoHalves.h"
 
-#include <atomic>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -8,31 +7,29 @@
 namespace polinom {
 namespace {
 
-std::atomic<bool> split_every_job{false};
-std::atomic<bool> no_second_thread{false};
-
 bool HasSeveralCores() {
     static const bool several_cores = std::thread::hardware_concurrency() >= 2;
     return several_cores;
 }
 
-std::thread StartSecondThread(std::function<void()> job) {
+std::thread StartSecondThread(bool no_second_thread, std::function<void()> job) {
     if (no_second_thread) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     return std::thread(std::move(job));
 }
 
 }  // namespace
 
-bool WorthTwoHalves(std::size_t size, std::size_t least) {
-    return split_every_job || (HasSeveralCores() && size >= least);
+bool TTwoHalves::Worth(std::size_t size, std::size_t least) const {
+    return FSplitEveryJob || (HasSeveralCores() && size >= least);
 }
 
-void RunInTwoHalves(bool split, const std::function<void()>& first_half, const std::function<void()>& second_half) {
+void TTwoHalves::Run(bool split, const std::function<void()>& first_half,
+                     const std::function<void()>& second_half) const {
     if (split) {
         std::exception_ptr second_error;
         std::thread second_thread;
         try {
-            second_thread = StartSecondThread([&second_half, &second_error] {
+            second_thread = StartSecondThread(FNoSecondThread, [&second_half, &second_error] {
                 try {
                     second_half();
                 } catch (...) {
@@ -58,11 +55,5 @@ void RunInTwoHalves(bool split, const std::function<void()>& first_half, const s
     first_half();
     second_half();
 }
-
-TSplitEveryJob::TSplitEveryJob() { split_every_job = true; }
-TSplitEveryJob::~TSplitEveryJob() { split_every_job = false; }
-
-TNoSecondThread::TNoSecondThread() { no_second_thread = true; }
-TNoSecondThread::~TNoSecondThread() { no_second_thread = false; }
 
 }  // namespace polinom

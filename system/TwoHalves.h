@@ -12,35 +12,36 @@ namespace polinom {
 // costs some tens of microseconds, and this much work takes a tenth of a millisecond or more.
 inline constexpr std::size_t kLeastSplitWork = std::size_t{1} << 16;
 
-// Whether work of size units, least of which are worth a second thread, is split: only on a
-// processor that runs two threads or more at once (with one core a second thread gains nothing),
-// or whatever the size and the processor while a TSplitEveryJob lives.
-bool WorthTwoHalves(std::size_t size, std::size_t least = kLeastSplitWork);
-
-// Runs both halves to their ends: at once when split, second_half on a second thread; otherwise,
-// and when no thread can be started (a process limit, an address space too small for its
-// stack), one after the other on the caller's thread, with the same result. When both raise, the
-// first half's error is the one raised.
-void RunInTwoHalves(bool split, const std::function<void()>& first_half, const std::function<void()>& second_half);
-
-// For tests: while one lives, every job is split, whatever its size and the processor's cores, so
-// that the two-thread paths run on a one-processor machine too.
-class TSplitEveryJob {
+// How a job's two halves are run. The program has one way, the default: split by the work's size
+// and the processor. The others are chosen by whoever calls with them, for one call, so that the
+// two-thread path and the fallback to one thread run on any machine; nothing else changes.
+class TTwoHalves {
 public:
-    TSplitEveryJob();
-    ~TSplitEveryJob();
-    TSplitEveryJob(const TSplitEveryJob&) = delete;
-    TSplitEveryJob& operator=(const TSplitEveryJob&) = delete;
-};
+    // Split by size, as the program splits.
+    constexpr TTwoHalves() = default;
+    // Every job split, whatever its size and the processor's cores.
+    static constexpr TTwoHalves EveryJobSplit() { return TTwoHalves(true, false); }
+    // Every job split, and starting the second thread fails as the system fails it under a process
+    // limit: one thread then runs both halves.
+    static constexpr TTwoHalves EveryJobSplitWithoutASecondThread() { return TTwoHalves(true, true); }
 
-// For tests: while one lives, starting the second thread fails as the system fails it under a
-// process limit (std::system_error).
-class TNoSecondThread {
-public:
-    TNoSecondThread();
-    ~TNoSecondThread();
-    TNoSecondThread(const TNoSecondThread&) = delete;
-    TNoSecondThread& operator=(const TNoSecondThread&) = delete;
+    // Whether work of size units, least of which are worth a second thread, is split: only on a
+    // processor that runs two threads or more at once (with one core a second thread gains
+    // nothing), unless every job is split.
+    bool Worth(std::size_t size, std::size_t least = kLeastSplitWork) const;
+
+    // Runs both halves to their ends: at once when split, second_half on a second thread;
+    // otherwise, and when no thread can be started (a process limit, an address space too small
+    // for its stack), one after the other on the caller's thread, with the same result. When both
+    // raise, the first half's error is the one raised.
+    void Run(bool split, const std::function<void()>& first_half, const std::function<void()>& second_half) const;
+
+private:
+    constexpr TTwoHalves(bool split_every_job, bool no_second_thread)
+        : FSplitEveryJob(split_every_job), FNoSecondThread(no_second_thread) {}
+
+    bool FSplitEveryJob = false;
+    bool FNoSecondThread = false;
 };
 
 }  // namespace polinom

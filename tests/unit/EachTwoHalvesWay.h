@@ -7,24 +7,21 @@
 
 namespace polinom {
 
-// As the work's size and the processor decide; split on two threads; split, but with no second
-// thread to be had, so that one thread does both halves.
+// check(halves) as the work's size and the processor decide; split on two threads; split, but
+// with no second thread to be had, so that one thread does both halves.
 template <typename TCheck>
 void EachTwoHalvesWay(const TCheck& check) {
     {
         SCOPED_TRACE("as the size decides");
-        check();
+        check(TTwoHalves());
     }
     {
         SCOPED_TRACE("on two threads");
-        const TSplitEveryJob split;
-        check();
+        check(TTwoHalves::EveryJobSplit());
     }
     {
         SCOPED_TRACE("no second thread");
-        const TSplitEveryJob split;
-        const TNoSecondThread no_thread;
-        check();
+        check(TTwoHalves::EveryJobSplitWithoutASecondThread());
     }
 }
 

@@ -2,7 +2,6 @@
 #include <sys/mman.h>
 
 #include <cstddef>
-#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -23,7 +22,6 @@ struct AdviceRow {
     const char* name;
     std::size_t offset;
     std::size_t size;
-    bool huge_pages_refused;
     std::vector<bool> advised;
 };
 
@@ -53,8 +51,6 @@ protected:
 
 TEST_P(AdviseHugePagesRows, MarksTheWholeHugePagesOfTheBufferOnly) {
     const AdviceRow& row = GetParam();
-    std::optional<TNoHugePages> refused;
-    if (row.huge_pages_refused) refused.emplace();
     AdviseHugePages(FPages + row.offset, row.size);
     EXPECT_EQ(HugePageAdvice(FPages, kFixturePages * kHugePageSize), row.advised);
 }
@@ -64,18 +60,15 @@ constexpr std::size_t kSmallPage = 4096;
 INSTANTIATE_TEST_SUITE_P(
     Buffers, AdviseHugePagesRows,
     ::testing::Values(
-        AdviceRow{"ExactlyTheLeastOnAHugePage", 0, kLeastHugePageBuffer, false, {true, false, false, false}},
-        AdviceRow{"OneByteShortOfTheLeast", 0, kLeastHugePageBuffer - 1, false, {false, false, false, false}},
-        AdviceRow{"TheLeastAcrossTwoHugePages", kSmallPage, kLeastHugePageBuffer, false, {false, false, false, false}},
-        AdviceRow{
-            "UnalignedStartLeavesItsFirstHugePage", kSmallPage, 3 * kHugePageSize, false, {false, true, true, false}},
+        AdviceRow{"ExactlyTheLeastOnAHugePage", 0, kLeastHugePageBuffer, {true, false, false, false}},
+        AdviceRow{"OneByteShortOfTheLeast", 0, kLeastHugePageBuffer - 1, {false, false, false, false}},
+        AdviceRow{"TheLeastAcrossTwoHugePages", kSmallPage, kLeastHugePageBuffer, {false, false, false, false}},
+        AdviceRow{"UnalignedStartLeavesItsFirstHugePage", kSmallPage, 3 * kHugePageSize, {false, true, true, false}},
         AdviceRow{"UnalignedEndLeavesItsLastHugePage",
                   kHugePageSize,
                   2 * kHugePageSize + kSmallPage,
-                  false,
                   {false, true, true, false}},
-        AdviceRow{"EveryHugePageOfALargeBuffer", 0, kFixturePages* kHugePageSize, false, {true, true, true, true}},
-        AdviceRow{"NoneWhileRefused", 0, kFixturePages* kHugePageSize, true, {false, false, false, false}}),
+        AdviceRow{"EveryHugePageOfALargeBuffer", 0, kFixturePages* kHugePageSize, {true, true, true, true}}),
     test_support::RowName());
 
 // A buffer reserved through the one path is advised for the room it takes anew, and what it held

@@ -38,9 +38,10 @@ private:
 };
 
 template <typename TCoefficientList>
-void AppendPolinomLine(std::string& out, const TCoefficientList& c, std::string_view caption) {
+void AppendPolinomLine(std::string& out, const TCoefficientList& c, std::string_view caption,
+                       const TTwoHalves& halves = {}) {
     TStringText text(out);
-    WritePolinomLine(c, caption, text);
+    WritePolinomLine(c, caption, text, halves);
 }
 
 using test_support::TWideCoefficients;
@@ -48,21 +49,21 @@ using test_support::TWideCoefficients;
 const AnsiString kFirstCaption = Cp1251FromUtf8("Полином 1:");
 const AnsiString kResultCaption = Cp1251FromUtf8("Результат: ");
 
-std::string LineOf(const TCoefficients& c, const AnsiString& caption) {
+std::string LineOf(const TCoefficients& c, const AnsiString& caption, const TTwoHalves& halves = {}) {
     std::string out;
-    AppendPolinomLine(out, std::span<const std::int32_t>(c), caption);
+    AppendPolinomLine(out, std::span<const std::int32_t>(c), caption, halves);
     return out;
 }
 
-std::string LineOf(const TWideCoefficients& c, const AnsiString& caption) {
+std::string LineOf(const TWideCoefficients& c, const AnsiString& caption, const TTwoHalves& halves = {}) {
     std::string out;
-    AppendPolinomLine(out, std::span<const std::int64_t>(c), caption);
+    AppendPolinomLine(out, std::span<const std::int64_t>(c), caption, halves);
     return out;
 }
 
-std::string LineOf(const TCoefficientSum& c, const AnsiString& caption) {
+std::string LineOf(const TCoefficientSum& c, const AnsiString& caption, const TTwoHalves& halves = {}) {
     std::string out;
-    AppendPolinomLine(out, c, caption);
+    AppendPolinomLine(out, c, caption, halves);
     return out;
 }
 
@@ -140,7 +141,9 @@ TEST(AppendPolinomLine, LongLineReadsAsWrittenInOneGo) {
         c[count / 2] = std::numeric_limits<std::int64_t>::min();
         c[count / 2 - 1] = 0;
         c[0] = -12;
-        EachTwoHalvesWay([&] { EXPECT_SAME_TEXT(LineOf(c, kResultCaption), ReferenceResultLine(c)); });
+        EachTwoHalvesWay([&](const TTwoHalves& halves) {
+            EXPECT_SAME_TEXT(LineOf(c, kResultCaption, halves), ReferenceResultLine(c));
+        });
     }
 }
 
@@ -157,8 +160,8 @@ TEST(AppendPolinomLine, LongSumReadsAsAddedTermByTerm) {
         first[7] = std::numeric_limits<std::int32_t>::max();
         second[7] = std::numeric_limits<std::int32_t>::max();
         const TWideCoefficients sum = test_support::ReferenceSum(first, second);
-        EachTwoHalvesWay([&] {
-            EXPECT_SAME_TEXT(LineOf(TCoefficientSum(first, second), kResultCaption), ReferenceResultLine(sum));
+        EachTwoHalvesWay([&](const TTwoHalves& halves) {
+            EXPECT_SAME_TEXT(LineOf(TCoefficientSum(first, second), kResultCaption, halves), ReferenceResultLine(sum));
         });
     }
 }

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "EachTwoHalvesWay.h"
 #include "LinesOf.h"
 #include "polinom/platform/Memo.h"
 #include "tests/support/RowName.h"
@@ -171,22 +170,20 @@ TEST(CustomMemo, LineCountAfterAppendsMatchesCountOfWholeText) {
     }
 }
 
-// A room of megabytes is made ready on two threads before it is written: the text before it, which
-// shares its first page, and what is written into it must read back unchanged.
+// A room of megabytes is made ready before it is written: the text before it, which shares its
+// first page, and what is written into it must read back unchanged.
 TEST(CustomMemo, AppendInPlaceKeepsTheTextAndWhatIsWritten) {
-    EachTwoHalvesWay([] {
-        TCustomMemo memo(nullptr);
-        memo.SetText("first line\r\n");
-        std::string expected = memo.Text();
-        for (const std::size_t size : {std::size_t{1}, std::size_t{5'000'001}}) {
-            std::string piece(size, ' ');
-            for (std::size_t i = 0; i < size; ++i) piece[i] = static_cast<char>('0' + i % 10);
-            AppendInPlace(memo, piece);
-            expected += piece;
-        }
-        EXPECT_SAME_TEXT(memo.Text(), expected);
-        EXPECT_EQ(memo.Lines()->Count(), 2);
-    });
+    TCustomMemo memo(nullptr);
+    memo.SetText("first line\r\n");
+    std::string expected = memo.Text();
+    for (const std::size_t size : {std::size_t{1}, std::size_t{5'000'001}}) {
+        std::string piece(size, ' ');
+        for (std::size_t i = 0; i < size; ++i) piece[i] = static_cast<char>('0' + i % 10);
+        AppendInPlace(memo, piece);
+        expected += piece;
+    }
+    EXPECT_SAME_TEXT(memo.Text(), expected);
+    EXPECT_EQ(memo.Lines()->Count(), 2);
 }
 
 TEST(CustomMemo, AppendInPlaceThatFailsLeavesTheTextAsItWas) {

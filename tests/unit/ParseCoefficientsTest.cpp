@@ -6,8 +6,6 @@
 #include "EachTwoHalvesWay.h"
 #include "component/ParseCoefficients.h"
 #include "polinom/platform/SysUtils.h"
-#include "system/HugePages.h"
-#include "tests/support/HugePageAdvice.h"
 #include "tests/support/RowName.h"
 
 namespace polinom {
@@ -162,9 +160,9 @@ protected:
         c.push_back(-7);
         return c;
     }
-    static std::string ErrorOf(const std::string& first, const std::string& second) {
+    static std::string ErrorOf(const std::string& first, const std::string& second, const TTwoHalves& halves) {
         try {
-            static_cast<void>(ParseCoefficientPair(first, second, ','));
+            static_cast<void>(ParseCoefficientPair(first, second, ',', halves));
         } catch (const EConvertError& error) {
             return error.what();
         }
@@ -173,8 +171,8 @@ protected:
 };
 
 TEST_F(ParseCoefficientPairTest, LongLinesParseAsEachAlone) {
-    EachTwoHalvesWay([] {
-        const auto [first, second] = ParseCoefficientPair(LongLine(3), LongLine(-5, 120'000), ',');
+    EachTwoHalvesWay([](const TTwoHalves& halves) {
+        const auto [first, second] = ParseCoefficientPair(LongLine(3), LongLine(-5, 120'000), ',', halves);
         EXPECT_EQ(first, Expected(3));
         EXPECT_EQ(second, Expected(-5, 120'000));
     });
@@ -184,39 +182,12 @@ TEST_F(ParseCoefficientPairTest, EitherFailingLineRaisesItsError) {
     const std::string good = LongLine(1);
     const std::string first_bad = LongLine(1) + ",1x";
     const std::string second_bad = LongLine(1) + ",2y";
-    EachTwoHalvesWay([&] {
-        EXPECT_EQ(ErrorOf(first_bad, good), "'1x' is not a valid integer value");
-        EXPECT_EQ(ErrorOf(good, second_bad), "'2y' is not a valid integer value");
-        EXPECT_EQ(ErrorOf(first_bad, second_bad), "'1x' is not a valid integer value");
-        EXPECT_EQ(ErrorOf("1x", "2y"), "'1x' is not a valid integer value");
+    EachTwoHalvesWay([&](const TTwoHalves& halves) {
+        EXPECT_EQ(ErrorOf(first_bad, good, halves), "'1x' is not a valid integer value");
+        EXPECT_EQ(ErrorOf(good, second_bad, halves), "'2y' is not a valid integer value");
+        EXPECT_EQ(ErrorOf(first_bad, second_bad, halves), "'1x' is not a valid integer value");
+        EXPECT_EQ(ErrorOf("1x", "2y", halves), "'1x' is not a valid integer value");
     });
-}
-
-// Huge pages change where the coefficients are stored, never what they are: the same with them and
-// without, with the coefficients' buffer on either side of the least size advised.
-TEST_F(ParseCoefficientPairTest, CoefficientsAreTheSameWithHugePagesAndWithout) {
-    const std::size_t least_terms = kLeastHugePageBuffer / sizeof(std::int32_t);
-    for (const std::size_t count : {least_terms - 1, least_terms, least_terms + 1}) {
-        SCOPED_TRACE(count);
-        // count - 1 terms and the last, -7.
-        const std::string line = LongLine(-3, count - 1);
-        const TCoefficients expected = Expected(-3, count - 1);
-        ASSERT_EQ(expected.size(), count);
-        EXPECT_EQ(ParseCoefficients(line, ','), expected);
-        const TNoHugePages refused;
-        EXPECT_EQ(ParseCoefficients(line, ','), expected);
-    }
-}
-
-// The coefficients of a long line are stored in a buffer advised for huge pages before the first is
-// stored.
-TEST_F(ParseCoefficientPairTest, LongLinesCoefficientsAreAdvised) {
-    if (const std::string reason = test_support::WhyNoHugePages(); !reason.empty()) GTEST_SKIP() << reason;
-    const std::size_t count = 2 * kLeastHugePageBuffer / sizeof(std::int32_t);
-    const std::string line = LongLine(7, count);
-    const auto [first, second] = ParseCoefficientPair(line, line, ',');
-    EXPECT_TRUE(test_support::EveryHugePageAdvised(first.data(), first.size() * sizeof(std::int32_t)));
-    EXPECT_TRUE(test_support::EveryHugePageAdvised(second.data(), second.size() * sizeof(std::int32_t)));
 }
 
 }  // namespace

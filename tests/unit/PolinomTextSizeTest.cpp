@@ -84,8 +84,8 @@ TEST(TextSizes, PastWhatASizeCountsAreOutOfMemory) {
     EXPECT_EQ(MultiplySizes(kMost, 0), 0U);
     EXPECT_EQ(PolinomLineSize(kMost - 15, 10), kMost);
     EXPECT_THROW(PolinomLineSize(kMost - 14, 10), std::bad_alloc);
-    EXPECT_EQ((TTermsLayout{true, 2, kMost / 2, kMost / 2 + 1}.Size()), kMost);
-    EXPECT_THROW((TTermsLayout{true, 2, kMost / 2 + 1, kMost / 2 + 1}.Size()), std::bad_alloc);
+    EXPECT_EQ((TTermsLayout{true, 2, kMost / 2, kMost / 2 + 1, {}}.Size()), kMost);
+    EXPECT_THROW((TTermsLayout{true, 2, kMost / 2 + 1, kMost / 2 + 1, {}}.Size()), std::bad_alloc);
 }
 
 TEST(WidestTerm, IsTheWidestWrittenTerm) {

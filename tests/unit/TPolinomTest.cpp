@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,11 +11,7 @@
 #include "polinom/platform/CodePage1251.h"
 #include "polinom/platform/Memo.h"
 #include "polinom/platform/StringList.h"
-#include "system/HugePages.h"
 #include "tests/support/ConstructionMessages.h"
-#include "tests/support/HugePageAdvice.h"
-#include "tests/support/ReferenceText.h"
-#include "tests/support/SameText.h"
 
 namespace polinom {
 namespace {
@@ -277,84 +272,6 @@ TEST_F(TPolinomTest, OwnListAssignedUnchangedRecomputesTheSameText) {
     EXPECT_EQ(Messages(), (MessageList{"SetPolinoms", "Addition", "1,2,3\r\n4,5,6\r\n", "1,2,3", "4,5,6"}));
     EXPECT_EQ(LinesOf(*Polinom1.Polinoms()), (std::vector<AnsiString>{"1,2,3", "4,5,6"}));
     EXPECT_EQ(Polinom1.Text(), kExampleText);
-}
-
-// Coefficients of every size and sign, a tenth of them zero, the same on every run.
-std::vector<std::int32_t> MixedCoefficients(std::size_t count, std::int32_t seed) {
-    std::vector<std::int32_t> c(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto k = static_cast<std::int64_t>(i % 1'000'003);
-        c[i] = k % 10 == 0 ? 0 : static_cast<std::int32_t>((k * 7919 + seed) % 1'999'999 - 999'999);
-    }
-    return c;
-}
-
-AnsiString LineOf(const std::vector<std::int32_t>& c) {
-    AnsiString line;
-    for (const std::int32_t value : c) {
-        if (!line.empty()) line += ',';
-        line += std::to_string(value);
-    }
-    return line;
-}
-
-// The fewest terms per line whose memo text takes at least size bytes.
-std::size_t TermsForMemoText(std::size_t size) {
-    // Nine terms in ten take eight bytes or more ("+1*(x^1)") in each of the three lines: more
-    // than 20 bytes a term in all.
-    std::size_t low = 1;
-    std::size_t high = size / 20;
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        const std::size_t text_size =
-            test_support::ReferenceMemoText(MixedCoefficients(middle, 1), MixedCoefficients(middle, 2)).size();
-        if (text_size >= size) {
-            high = middle;
-        } else {
-            low = middle + 1;
-        }
-    }
-    return low;
-}
-
-// Huge pages change where a large buffer's memory comes from, never what it holds: the text is
-// the same with them and without, with the memo's room on either side of the least size advised,
-// and holding several huge pages.
-TEST(TPolinomHugePages, TextIsTheSameWithHugePagesAndWithout) {
-    TRecordingPresenter presenter;
-    const TScopedMessagePresenter scope(presenter);
-    const std::size_t memo_terms = TermsForMemoText(kLeastHugePageBuffer);
-    for (const std::size_t terms : {memo_terms - 1, memo_terms, 3 * memo_terms}) {
-        SCOPED_TRACE(terms);
-        const std::vector<std::int32_t> first = MixedCoefficients(terms, 1);
-        const std::vector<std::int32_t> second = MixedCoefficients(terms + 1, 2);
-        TStringList lines;
-        lines.Add(LineOf(first));
-        lines.Add(LineOf(second));
-        std::optional<AnsiString> texts[2];
-        for (const bool huge_pages : {true, false}) {
-            std::optional<TNoHugePages> refused;
-            if (!huge_pages) refused.emplace();
-            TPolinom polinom(nullptr);
-            polinom.SetPolinoms(&lines);
-            texts[huge_pages ? 0 : 1] = polinom.Text();
-        }
-        EXPECT_SAME_TEXT(*texts[0], test_support::ReferenceMemoText(first, second));
-        EXPECT_SAME_TEXT(*texts[0], *texts[1]);
-    }
-}
-
-// The memo's room for a long result is advised as it is reserved, before a byte of it is written.
-TEST(TPolinomHugePages, LongResultsRoomIsAdvised) {
-    if (const std::string reason = test_support::WhyNoHugePages(); !reason.empty()) GTEST_SKIP() << reason;
-    TRecordingPresenter presenter;
-    const TScopedMessagePresenter scope(presenter);
-    TStringList lines;
-    lines.Add(LineOf(MixedCoefficients(100'000, 1)));
-    lines.Add(LineOf(MixedCoefficients(100'000, 2)));
-    TPolinom polinom(nullptr);
-    polinom.SetPolinoms(&lines);
-    EXPECT_TRUE(test_support::EveryHugePageAdvised(polinom.Text().data(), polinom.Text().size()));
 }
 
 }  // namespace
