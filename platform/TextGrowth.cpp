@@ -23,7 +23,8 @@ std::size_t AppendWritten(AnsiString& text, std::size_t size, const std::functio
     });
     if (failure) std::rethrow_exception(failure);
 #else
-    // Without it, the room is filled with zeros first.
+    // Without it (C++20, the build's standard), the room is filled with zeros first: on pages
+    // already made ready, that measured no slower.
     text.resize(unchanged + size);
     try {
         kept = fill(std::span<char>(text.data() + unchanged, size));

@@ -1,5 +1,6 @@
-// Growing an 8-bit text by bytes written in place, without first filling them with zeros: a
-// result or an input of tens of megabytes is then written once, not twice.
+// Growing an 8-bit text by bytes written in place: one path for writing a result or an input of
+// tens of megabytes straight into the text, without first filling the room with zeros where the
+// standard library allows it.
 #pragma once
 
 #include <cstddef>
