@@ -51,9 +51,11 @@ void TCp1251LineCollector::AddPiece(std::string_view piece) {
 void TCp1251LineCollector::MakeRoom(std::size_t added) {
     const std::size_t needed = FLine.size() + added;
     if (needed <= FLine.capacity()) return;
-    // A line doubles while it is short; once long, it takes room for the rest of the input at
-    // once, which a line of code page 1251 never outgrows: each UTF-8 byte gives at most one.
-    constexpr std::size_t kLongLine = std::size_t{1} << 20;
+    // A line doubles while it is short; once longer than one block read, it takes room for the
+    // rest of the input at once, which a line of code page 1251 never outgrows: each UTF-8 byte
+    // gives at most one. Its bytes are then copied once, from the block, not again each time it
+    // doubles, and every page of its room is first touched where it stays.
+    constexpr std::size_t kLongLine = kInputBlockSize;
     std::size_t room = std::max(needed, 2 * FLine.capacity());
     if (room >= kLongLine) room = std::max(room, FLine.size() + FBytesLeft);
     ReserveWithHugePages(FLine, room);

@@ -29,12 +29,20 @@ void AdviseHugePages(const void* begin, std::size_t size);
 // Makes room in buffer (a std::string or std::vector) for capacity elements, as reserve does, and
 // when that took a new buffer, advises the room past its elements, which nothing has written yet.
 // The one way the large buffers are allocated: each is reserved whole before it is written.
+//
+// A large room is taken one huge page longer than asked. The allocator places a buffer where it
+// will, so its last 2 MB boundary may fall anywhere in the last huge page's worth of it, and what
+// lies past that boundary can only have small pages; with the slack, the capacity elements asked
+// for all end at or before it, and no byte written there takes a small page. The slack is address
+// space only: never written, it is never given memory.
 template <typename TBuffer>
 void ReserveWithHugePages(TBuffer& buffer, std::size_t capacity) {
     const auto* before = buffer.data();
-    buffer.reserve(capacity);
+    constexpr std::size_t kElement = sizeof(*buffer.data());
+    const bool large = capacity >= kLeastHugePageBuffer / kElement && capacity <= buffer.max_size() / 2;
+    buffer.reserve(large ? capacity + kHugePageSize / kElement : capacity);
     if (buffer.data() == before) return;
-    AdviseHugePages(buffer.data() + buffer.size(), (buffer.capacity() - buffer.size()) * sizeof(*buffer.data()));
+    AdviseHugePages(buffer.data() + buffer.size(), (buffer.capacity() - buffer.size()) * kElement);
 }
 
 }  // namespace polinom

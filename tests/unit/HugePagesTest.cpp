@@ -2,7 +2,9 @@
 #include <sys/mman.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "system/HugePages.h"
@@ -84,6 +86,29 @@ TEST(ReserveWithHugePages, NewBufferIsAdvisedAndKeepsItsContent) {
     ReserveWithHugePages(numbers, 3 * kHugePageSize / sizeof(int));
     EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(test_support::EveryHugePageAdvised(numbers.data(), numbers.capacity() * sizeof(int)));
+}
+
+// Wherever the allocator places a large room, what was asked for ends at or before the room's last
+// 2 MB boundary: no byte written within it falls past that boundary, where only small pages can be.
+// A room smaller than the least advised takes no more than asked.
+TEST(ReserveWithHugePages, AskedRoomEndsWithinTheWholeHugePages) {
+    const auto last_boundary = [](const void* data, std::size_t bytes) {
+        return (reinterpret_cast<std::uintptr_t>(data) + bytes) / kHugePageSize * kHugePageSize;
+    };
+    for (const std::size_t asked : {kLeastHugePageBuffer, kLeastHugePageBuffer + 1, 3 * kHugePageSize + 4099}) {
+        SCOPED_TRACE(asked);
+        std::string text;
+        ReserveWithHugePages(text, asked);
+        EXPECT_GE(last_boundary(text.data(), text.capacity()), reinterpret_cast<std::uintptr_t>(text.data()) + asked);
+        std::vector<std::int32_t> numbers;
+        ReserveWithHugePages(numbers, asked / sizeof(std::int32_t));
+        EXPECT_GE(
+            last_boundary(numbers.data(), numbers.capacity() * sizeof(std::int32_t)),
+            reinterpret_cast<std::uintptr_t>(numbers.data()) + asked / sizeof(std::int32_t) * sizeof(std::int32_t));
+    }
+    std::string small;
+    ReserveWithHugePages(small, kLeastHugePageBuffer - 1);
+    EXPECT_LT(small.capacity(), kLeastHugePageBuffer + kHugePageSize / 2);
 }
 
 }  // namespace
