@@ -51,7 +51,9 @@ void CheckConversion(std::string_view text) {
 void CheckParse(std::string_view line, char delimiter) {
     for (const auto& token : reference_model::SplitTokens(line, delimiter)) CheckConversion(token.Text);
 
-    const std::optional<polinom::TCoefficients> expected = reference_model::ParseLine(line, delimiter);
+    const auto model = reference_model::ParseLine(line, delimiter);
+    std::optional<polinom::TCoefficients> expected;
+    if (model) expected.emplace(model->begin(), model->end());
     std::optional<polinom::TCoefficients> parsed;
     try {
         parsed = polinom::ParseCoefficients(line, delimiter);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "system/HugePageAllocator.h"
 #include "system/HugePages.h"
 #include "tests/support/HugePageAdvice.h"
 #include "tests/support/RowName.h"
@@ -109,6 +110,23 @@ TEST(ReserveWithHugePages, AskedRoomEndsWithinTheWholeHugePages) {
     std::string small;
     ReserveWithHugePages(small, kLeastHugePageBuffer - 1);
     EXPECT_LT(small.capacity(), kLeastHugePageBuffer + kHugePageSize / 2);
+}
+
+// A large array's block starts on a 2 MB boundary, so that each of its pages, the first and the
+// last included, can be a huge one, and all of them are advised; a small one is the ordinary
+// allocator's. What is stored reads back either way, across a reallocation.
+TEST(HugePageAllocator, LargeBlockTakesWholeAdvisedHugePages) {
+    if (const std::string reason = test_support::WhyNoHugePages(); !reason.empty()) GTEST_SKIP() << reason;
+    using TNumbers = std::vector<std::int32_t, THugePageAllocator<std::int32_t>>;
+    TNumbers numbers{1, 2, 3};
+    numbers.reserve(kLeastHugePageBuffer / sizeof(std::int32_t) + 1);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(numbers.data()) % kHugePageSize, 0U);
+    EXPECT_TRUE(test_support::EveryHugePageAdvised(numbers.data(), 2 * kHugePageSize));
+    numbers.resize(numbers.capacity(), 7);
+    numbers.reserve(3 * numbers.capacity());
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(numbers.data()) % kHugePageSize, 0U);
+    EXPECT_EQ(numbers[0] + numbers[1] + numbers[2], 6);
+    EXPECT_EQ(numbers.back(), 7);
 }
 
 }  // namespace

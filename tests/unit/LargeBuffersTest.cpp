@@ -106,7 +106,7 @@ TEST(LARGE_BUFFERS, CoefficientsAreTheLinesAroundTheLeastAdvisedBuffer) {
     for (const std::size_t count : {least_terms - 1, least_terms, least_terms + 1}) {
         SCOPED_TRACE(count);
         const std::vector<std::int32_t> expected = MixedCoefficients(count, 3);
-        EXPECT_EQ(ParseCoefficients(LineOf(expected), ','), expected);
+        EXPECT_EQ(ParseCoefficients(LineOf(expected), ','), TCoefficients(expected.begin(), expected.end()));
     }
 }
 

@@ -1,0 +1,56 @@
+// An allocator for large arrays whose type is the program's own to choose: the ordinary allocator
+// places a large block where it will, and the parts of it before its first and after its last 2 MB
+// boundary can then only have small pages.
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+#include "system/HugePages.h"
+
+namespace polinom {
+
+// Blocks of kLeastHugePageBuffer bytes or more start on a 2 MB boundary and take whole huge pages,
+// all of them advised (AdviseHugePages) before anything is written, so that every page of the
+// block can be a huge one; the last huge page's unused part is address space only. Smaller blocks
+// are the ordinary allocator's. Stateless: any two compare equal.
+template <typename T>
+class THugePageAllocator {
+public:
+    using value_type = T;
+
+    THugePageAllocator() = default;
+    template <typename U>
+    constexpr THugePageAllocator(const THugePageAllocator<U>& /*other*/) noexcept {}
+
+    T* allocate(std::size_t count) {
+        if (count > std::size_t(-1) / sizeof(T) - kHugePageSize) throw std::bad_array_new_length();
+        const std::size_t bytes = count * sizeof(T);
+        if (bytes < kLeastHugePageBuffer) return static_cast<T*>(::operator new(bytes));
+        const std::size_t whole = WholeHugePages(bytes);
+        void* block = ::operator new (whole, std::align_val_t{kHugePageSize});
+        AdviseHugePages(block, whole);
+        return static_cast<T*>(block);
+    }
+
+    void deallocate(T* block, std::size_t count) noexcept {
+        const std::size_t bytes = count * sizeof(T);
+        if (bytes < kLeastHugePageBuffer) {
+            ::operator delete(block, bytes);
+        } else {
+            ::operator delete (block, WholeHugePages(bytes), std::align_val_t{kHugePageSize});
+        }
+    }
+
+    template <typename U>
+    friend constexpr bool operator==(const THugePageAllocator& /*left*/, const THugePageAllocator<U>& /*right*/) {
+        return true;
+    }
+
+private:
+    static constexpr std::size_t WholeHugePages(std::size_t bytes) {
+        return (bytes + kHugePageSize - 1) / kHugePageSize * kHugePageSize;
+    }
+};
+
+}  // namespace polinom
