@@ -20,7 +20,9 @@ public:
     using value_type = T;
 
     THugePageAllocator() = default;
+    // Implicit, as the standard's containers need to rebind an allocator to another type.
     template <typename U>
+    // cppcheck-suppress noExplicitConstructor
     constexpr THugePageAllocator(const THugePageAllocator<U>& /*other*/) noexcept {}
 
     T* allocate(std::size_t count) {
@@ -33,12 +35,12 @@ public:
         return static_cast<T*>(block);
     }
 
+    // Unsized: sized deallocation is not on by default with every compiler (clang before 19).
     void deallocate(T* block, std::size_t count) noexcept {
-        const std::size_t bytes = count * sizeof(T);
-        if (bytes < kLeastHugePageBuffer) {
-            ::operator delete(block, bytes);
+        if (count * sizeof(T) < kLeastHugePageBuffer) {
+            ::operator delete(block);
         } else {
-            ::operator delete (block, WholeHugePages(bytes), std::align_val_t{kHugePageSize});
+            ::operator delete (block, std::align_val_t{kHugePageSize});
         }
     }
 
