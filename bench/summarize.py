@@ -103,13 +103,19 @@ def recompute_table(runs):
 
 def main(paths):
     verdicts = []
+    # The recompute's runs come from two programs: the one with huge pages, and the one built with
+    # their advice replaced, which times the first recompute alone. One table shows both.
+    recompute_families = {"Recompute", "FirstRecomputeHugePagesRefused"}
+    recompute_runs = {}
     for path in paths:
         runs = medians(path)
         name = os.path.splitext(os.path.basename(path))[0]
-        if any(run_name.startswith("Recompute/") for run_name in runs):
-            verdicts += recompute_table(runs)
+        if any(run_name.split("/")[0] in recompute_families for run_name in runs):
+            recompute_runs.update(runs)
         else:
             generic_table(name, runs)
+    if recompute_runs:
+        verdicts += recompute_table(recompute_runs)
     for text, met in verdicts:
         print(f"- {'met' if met else 'MISSED'}: {text}")
     if verdicts:
