@@ -26,7 +26,7 @@ export ASAN_OPTIONS  := detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS  := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all deps deps-build deps-library configure build run install install-library package test test-parts test-normal test-asan \
+.PHONY: all deps deps-build deps-library configure build run docs install install-library package test test-parts test-normal test-asan \
         test-tsan test-build test-lint windows windows-package linux-cli windows-test-build test-windows \
         i686-test-build test-i686 bench fuzz lint clean
 
@@ -46,7 +46,11 @@ deps-build:
 deps-library:
 	@bash scripts/install-deps.sh --library
 
+# The reference manual is built where Doxygen is installed: the targets that make or install it
+# install Doxygen before configuring, so that CMake finds it.
+docs install package: WITH_DOXYGEN = yes
 configure: deps-build
+	@$(if $(WITH_DOXYGEN),bash scripts/install-deps.sh doxygen)
 	$(call configure_in,$(BUILD_DIR)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
 
 build: configure
@@ -65,9 +69,15 @@ run: configure
 
 # What the install lays out: the two programs and the files made for the desktop and the manual, and
 # the library for other programs (the component, with the class library under it, and the Qt window
-# system).
+# system) with its reference manual.
 INSTALLED_TARGETS := polinom polinom-cli polinom_icons polinom_compressed_files polinom_component polinom_qt \
-  polinom_widgets polinom_designer_plugin polinom-calculator
+  polinom_widgets polinom_designer_plugin polinom-calculator docs
+
+# The reference manual of the installed headers, with the guides of docs/ as its pages, in
+# $(BUILD_DIR)/docs/html/ (open index.html). Doxygen fails on any warning.
+docs: configure
+	cmake --build $(BUILD_DIR) --target docs
+	@echo "The reference manual: $(abspath $(BUILD_DIR))/docs/html/index.html"
 
 # Under PREFIX (default /usr/local); DESTDIR, when set, is put before every path.
 install: configure

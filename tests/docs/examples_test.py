@@ -1,11 +1,12 @@
 #!/usr/bin/python3
-"""Runs every example the manual pages and the README show, and compares what it prints (standard
-output and standard error together) with what they say it prints.
+"""Runs every example the manual pages, the README and the guides show, and compares what it prints
+(standard output and standard error together) with what they say it prints; and checks that every
+link from one Markdown page to another file, or to a heading of one, leads somewhere.
 
     examples_test.py BIN_DIR DOCUMENT...
 
 An example is a line "$ COMMAND" in a literal block (.Bd -literal in a manual page, an indented
-block in the README), followed by the lines it prints. A command shown without output (starting
+block in a Markdown page), followed by the lines it prints. A command shown without output (starting
 the window on a display) is listed and not run. The commands run with BIN_DIR first on PATH and
 with "build/bin/" read as BIN_DIR, in an environment of their own: no display, the C.UTF-8 locale.
 
@@ -37,8 +38,8 @@ def mdoc_examples(text):
     return examples
 
 
-def readme_examples(text):
-    """The same for the README's indented blocks; their trailing empty lines are not shown."""
+def markdown_examples(text):
+    """The same for a Markdown page's indented blocks; their trailing empty lines are not shown."""
     examples, block = [], []
     for line in text.splitlines() + [""]:
         if line.startswith("    ") or (block and line == ""):
@@ -119,6 +120,31 @@ def nested_quotation(text):
     return None
 
 
+def heading_anchor(heading):
+    """The anchor a Markdown viewer gives a heading: lower case, punctuation dropped, blanks as -."""
+    return re.sub(r"[^\w\- ]", "", heading.strip().lower()).replace(" ", "-")
+
+
+def broken_links(document, text):
+    """Each link of a Markdown page to a file of the tree that is not there, or to a heading the file
+    does not have. Links to other sites, and the text of code blocks and spans, are not read."""
+    prose = re.sub(r"`[^`\n]*`", "", "\n".join(line for line in text.splitlines() if not line.startswith("    ")))
+    broken = []
+    for target in re.findall(r"\]\(([^)\s]+)\)", prose):
+        if re.match(r"^[a-z]+:", target):
+            continue
+        path, _, anchor = target.partition("#")
+        linked = os.path.normpath(os.path.join(os.path.dirname(document), path)) if path else document
+        if not os.path.isfile(linked):
+            broken.append(f"the link to {target} leads to no file")
+        elif anchor:
+            linked_text = open(linked, encoding="utf-8").read()
+            anchors = {heading_anchor(heading) for heading in re.findall(r"^#+ (.*)$", linked_text, re.M)}
+            if anchor not in anchors:
+                broken.append(f"the link to {target}: {path or 'the page'} has no heading of that anchor")
+    return broken
+
+
 def runs_ours(command):
     return re.search(r"(^|[\s|;&/])polinom(-cli)?(\s|$)", command)
 
@@ -126,6 +152,7 @@ def runs_ours(command):
 def main():
     bin_dir = os.path.abspath(sys.argv[1])
     failures = 0
+    links_broken = 0
     ran = 0
     with tempfile.TemporaryDirectory() as home:
         environment = {"PATH": f"{bin_dir}:/usr/bin:/bin", "HOME": home, "LANG": "C.UTF-8",
@@ -147,12 +174,15 @@ def main():
                         failures += 1
                         print(f"FAIL: {where}: a quotation inside another, {nested}")
             else:
-                readings.append(("", readme_examples(text)))
+                readings.append(("", markdown_examples(text)))
+                for broken in broken_links(document, text):
+                    links_broken += 1
+                    print(f"FAIL: {os.path.basename(document)}: {broken}")
             for reading, examples in readings:
                 failures += run_examples(document, reading, examples, bin_dir, environment)
                 ran += sum(1 for command, (expected, _) in examples if runs_ours(command) and expected is not None)
-    print(f"{ran - failures} passed, {failures} failed")
-    return 1 if failures or ran == 0 else 0
+    print(f"{ran - failures} passed, {failures + links_broken} failed")
+    return 1 if failures or links_broken or ran == 0 else 0
 
 
 def run_examples(document, reading, examples, bin_dir, environment):

@@ -54,6 +54,7 @@ expected=$(cat <<'LIST'
 644 usr/share/bash-completion/completions/polinom-cli
 644 usr/share/doc/libpolinom-dev/changelog.gz
 644 usr/share/doc/libpolinom-dev/copyright
+644 usr/share/doc/libpolinom-dev/html/ (the reference manual's pages)
 644 usr/share/doc/libpolinom-qt-dev/changelog.gz
 644 usr/share/doc/libpolinom-qt-dev/copyright
 644 usr/share/doc/polinom-designer-plugin/changelog.gz
@@ -74,16 +75,20 @@ expected=$(cat <<'LIST'
 LIST
 )
 # The folder of this machine's architecture, and the CMake package's targets of the build type,
-# whichever they are, under one name each.
+# whichever they are, under one name each; the reference manual's pages, which Doxygen names, as one
+# line.
 multiarch=$(gcc -print-multiarch)
 actual=$(cd "$root" && find . -type f -printf '%m %P\n' |
-    sed -e "s|^\(... usr/lib/\)$multiarch/|\1MULTIARCH/|" -e 's/Targets-[a-z]*\.cmake$/Targets-CONFIG.cmake/' |
-    LC_ALL=C sort -k2)
+    sed -e "s|^\(... usr/lib/\)$multiarch/|\1MULTIARCH/|" -e 's/Targets-[a-z]*\.cmake$/Targets-CONFIG.cmake/' \
+        -e "s|^644 \(usr/share/doc/libpolinom-dev/html/\).*|644 \1 (the reference manual's pages)|" |
+    LC_ALL=C sort -k2 | uniq)
 if [[ $actual != "$expected" ]]; then
     echo "FAIL: the installed files differ from the layout (- expected, + installed):"
     diff <(echo "$expected") <(echo "$actual") || true
     exit 1
 fi
+[[ -f $root/usr/share/doc/libpolinom-dev/html/index.html ]] ||
+    { echo "FAIL: the reference manual has no index.html"; exit 1; }
 strange_folders=$(cd "$root" && find . -type d ! -perm 755)
 [[ -z $strange_folders ]] || { echo "FAIL: folders not 0755: $strange_folders"; exit 1; }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# `make install-library`, as the README gives it, into a prefix of its own: the build makes no
+# `make install-library`, as docs/library.md gives it, into a prefix of its own: the build makes no
 # program, plugin or window system, the install holds the component's library alone, and the
 # console example builds against it with CMake, without Qt being looked for, and with pkg-config.
 #

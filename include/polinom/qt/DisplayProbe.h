@@ -1,14 +1,15 @@
-// Whether the window system can open its windows: asked before the toolkit starts, which aborts
-// the whole process when it finds no display.
+/// @file
+/// Whether the window system can open its windows: asked before the toolkit starts, which aborts
+/// the whole process when it finds no display.
 #pragma once
 
 #include <string>
 
 namespace polinom {
 
-// Empty when a window can be opened: on Wayland in a Wayland session whose compositor answers and
-// where Qt's Wayland plugin is installed, else on X; or when QT_QPA_PLATFORM chose a platform other
-// than X (which then answers for itself as it starts). Otherwise one sentence saying why not.
+/// Empty when a window can be opened: on Wayland in a Wayland session whose compositor answers and
+/// where Qt's Wayland plugin is installed, else on X; or when QT_QPA_PLATFORM chose a platform other
+/// than X (which then answers for itself as it starts). Otherwise one sentence saying why not.
 std::string WhyNoDisplay();
 
 }  // namespace polinom

@@ -1,5 +1,5 @@
 // A Qt Widgets program of one's own, built the way a program without CMake builds it, that takes
-// the widget's messages itself, as the README tells: it makes the widget, turns its boxes off and
+// the widget's messages itself, as the library guide tells: it makes the widget, turns its boxes off and
 // connects its signal at once, assigns two lines once the event loop runs and prints every message
 // and the text, line ends as \r\n. Where nobody can answer a box (the offscreen platform), a box
 // would never close and the program would never end.
