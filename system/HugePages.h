@@ -1,8 +1,12 @@
 // Large buffers backed by huge pages where the system offers them: one fault and one page-table
 // entry for 2 MB instead of 512 of each for 4 KB pages.
+// AdviseHugePages and HugePagesWanted are exported by libpolinom, though not installed, for
+// polinom-cli's own buffers.
 #pragma once
 
 #include <cstddef>
+
+#include "polinom/PolinomExport.h"
 
 namespace polinom {
 
@@ -20,7 +24,7 @@ inline constexpr std::size_t kLeastHugePageBuffer = kHugePageSize;
 // advice: what the buffer holds, and what it will hold, does not change. It never fails where
 // the system cannot (huge pages "never", a kernel without them, another system): the buffer then
 // gets ordinary pages, as it would without the call.
-void AdviseHugePages(const void* begin, std::size_t size);
+POLINOM_EXPORT void AdviseHugePages(const void* begin, std::size_t size);
 
 // Makes room in buffer (a std::string or std::vector) for capacity elements, as reserve does, and
 // when that took a new buffer, advises the room past its elements, which nothing has written yet.
@@ -34,7 +38,7 @@ void ReserveWithHugePages(TBuffer& buffer, std::size_t capacity) {
 }
 
 // Whether AdviseHugePages asks the system at all: not while a TNoHugePages lives.
-bool HugePagesWanted();
+POLINOM_EXPORT bool HugePagesWanted();
 
 // For tests and the comparison of both ways: while one lives, AdviseHugePages asks nothing, as
 // where the system has no huge pages, so the buffers get ordinary pages.

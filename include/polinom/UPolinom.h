@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/Memo.h"
 #include "polinom/platform/StringList.h"
 
@@ -24,7 +25,7 @@ enum class TRecomputeOutcome {
     OutOfMemory,
 };
 
-class TPolinom : public TCustomMemo {
+class POLINOM_EXPORT TPolinom : public TCustomMemo {
 public:
     explicit TPolinom(TComponent* AOwner);
     ~TPolinom() override;

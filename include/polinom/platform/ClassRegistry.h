@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/Classes.h"
 
 namespace polinom {
@@ -24,7 +25,7 @@ struct TPropertyValue {
 };
 
 // A value that the property cannot take; the reader adds which object and property.
-class EPropertyValueError : public Exception {
+class POLINOM_EXPORT EPropertyValueError : public Exception {
 public:
     using Exception::Exception;
 };
@@ -34,7 +35,7 @@ using TPropertyWriter = std::function<void(TPersistent& object, const TPropertyV
 using TFieldBinder = std::function<bool(TPersistent& owner, TComponent& component)>;
 using TComponentFactory = std::function<TComponent*(TComponent* owner)>;
 
-class TClassInfo {
+class POLINOM_EXPORT TClassInfo {
 public:
     // Registers the class under name; parent is the class it derives from (null for a root),
     // create is empty for a class that descriptions cannot create, and describe adds the
@@ -64,9 +65,9 @@ private:
 };
 
 // The registered class of that name, or null.
-const TClassInfo* FindClass(std::string_view name);
+POLINOM_EXPORT const TClassInfo* FindClass(std::string_view name);
 // The registered class of object's own C++ type, or null.
-const TClassInfo* ClassInfoOf(const TPersistent& object);
+POLINOM_EXPORT const TClassInfo* ClassInfoOf(const TPersistent& object);
 
 // Makes a factory for a component class constructed from its owner.
 template <typename TComponentClass>

@@ -3,12 +3,13 @@
 
 #include <vector>
 
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/SysUtils.h"
 
 namespace polinom {
 
 // Root of everything a form description can create or fill in.
-class TPersistent {
+class POLINOM_EXPORT TPersistent {
 public:
     TPersistent() = default;
     TPersistent(const TPersistent&) = delete;
@@ -19,7 +20,7 @@ public:
 // A named object that belongs to an owner. The owner keeps the list of what it owns and
 // destroys it, once, when it is itself destroyed; a component destroyed earlier leaves its
 // owner's list first.
-class TComponent : public TPersistent {
+class POLINOM_EXPORT TComponent : public TPersistent {
 public:
     explicit TComponent(TComponent* AOwner);
     ~TComponent() override;

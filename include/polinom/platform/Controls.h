@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/ClassRegistry.h"
 #include "polinom/platform/Classes.h"
 #include "polinom/platform/Graphics.h"
@@ -18,7 +19,7 @@ class TWinControl;
 class TWindowPeer;
 class TWindowSystem;
 
-class TControl : public TComponent {
+class POLINOM_EXPORT TControl : public TComponent {
 public:
     explicit TControl(TComponent* AOwner) : TComponent(AOwner) {}
     ~TControl() override;
@@ -65,7 +66,7 @@ private:
     TWinControl* FParent = nullptr;
 };
 
-class TWinControl : public TControl {
+class POLINOM_EXPORT TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;

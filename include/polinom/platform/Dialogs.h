@@ -4,11 +4,12 @@
 
 #include <functional>
 
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/SysUtils.h"
 
 namespace polinom {
 
-class TMessagePresenter {
+class POLINOM_EXPORT TMessagePresenter {
 public:
     virtual ~TMessagePresenter() = default;
     // Shows text and returns when the user has dismissed it.
@@ -19,20 +20,20 @@ public:
     virtual void ShowBuiltMessage(const std::function<AnsiString()>& build) { ShowMessage(build()); }
 };
 
-void ShowMessage(const AnsiString& text);
+POLINOM_EXPORT void ShowMessage(const AnsiString& text);
 
 // Shows the text that build makes; it is built only when the presenter shows it.
-void ShowBuiltMessage(const std::function<AnsiString()>& build);
+POLINOM_EXPORT void ShowBuiltMessage(const std::function<AnsiString()>& build);
 
 // Routes every later ShowMessage to presenter: the program's own choice, which goes before the
 // window system's box whether it is installed before the window system or after. Null gives the
 // messages back to the window system's box, or where none is installed to the default, which
 // writes each text to standard error in UTF-8. Returns the presenter it replaces.
-TMessagePresenter* SetMessagePresenter(TMessagePresenter* presenter);
+POLINOM_EXPORT TMessagePresenter* SetMessagePresenter(TMessagePresenter* presenter);
 
 // The presenter a window system shows messages with while the program has chosen none of its own:
 // its modal box. A window system sets it while it lives (null: none); returns the one it replaces.
-TMessagePresenter* SetWindowSystemPresenter(TMessagePresenter* presenter);
+POLINOM_EXPORT TMessagePresenter* SetWindowSystemPresenter(TMessagePresenter* presenter);
 
 // Installs a presenter, through Set (SetMessagePresenter or SetWindowSystemPresenter), for one
 // scope, and restores the previous one after it.

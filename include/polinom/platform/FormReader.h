@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/FormDescription.h"
 
 namespace polinom {
@@ -13,6 +14,6 @@ class TForm;
 
 // Raises EReadError naming the object, the property and the value it could not use. What was
 // created before the error stays owned by form.
-void ReadForm(TForm& form, std::string_view description, std::string_view source_name);
+POLINOM_EXPORT void ReadForm(TForm& form, std::string_view description, std::string_view source_name);
 
 }  // namespace polinom

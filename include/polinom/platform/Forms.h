@@ -2,12 +2,13 @@
 // descriptions and runs the event loop (TApplication).
 #pragma once
 
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/ClassRegistry.h"
 #include "polinom/platform/Controls.h"
 
 namespace polinom {
 
-class TForm : public TWinControl {
+class POLINOM_EXPORT TForm : public TWinControl {
 public:
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
@@ -44,9 +45,9 @@ private:
 
 // Reads the description stored as a resource named after form's class ("TFORM1" for TForm1)
 // into form, whose class is form_class. Raises EReadError.
-void ReadFormResource(TForm& form, const TClassInfo& form_class);
+POLINOM_EXPORT void ReadFormResource(TForm& form, const TClassInfo& form_class);
 
-class TApplication : public TComponent {
+class POLINOM_EXPORT TApplication : public TComponent {
 public:
     TApplication();
     ~TApplication() override;
@@ -82,6 +83,6 @@ private:
 };
 
 // The one application object, while it exists.
-extern TApplication* Application;
+extern POLINOM_EXPORT TApplication* Application;
 
 }  // namespace polinom

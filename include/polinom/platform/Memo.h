@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/Controls.h"
 #include "polinom/platform/StringList.h"
 
@@ -14,7 +15,7 @@ namespace polinom {
 class TCustomMemo;
 
 // The memo's text seen as a list of lines.
-class TMemoLines : public TStrings {
+class POLINOM_EXPORT TMemoLines : public TStrings {
 public:
     explicit TMemoLines(TCustomMemo& memo) : FMemo(memo) {}
 
@@ -34,7 +35,7 @@ private:
     TCustomMemo& FMemo;
 };
 
-class TCustomMemo : public TWinControl {
+class POLINOM_EXPORT TCustomMemo : public TWinControl {
 public:
     explicit TCustomMemo(TComponent* AOwner);
     static const TClassInfo& ClassInfo();

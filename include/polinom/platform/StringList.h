@@ -5,13 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/Classes.h"
 
 namespace polinom {
 
 inline constexpr std::string_view kLineBreak = "\r\n";
 
-class TStrings : public TPersistent {
+class POLINOM_EXPORT TStrings : public TPersistent {
 public:
     virtual int Count() const = 0;
     virtual AnsiString Get(int index) const = 0;
@@ -37,7 +38,7 @@ protected:
 
 // Its lines never change once added (a list changes by lines added, or all of them replaced), so
 // a line can be shared, by other lists and by whoever keeps it, without a copy.
-class TStringList : public TStrings {
+class POLINOM_EXPORT TStringList : public TStrings {
 public:
     int Count() const override { return static_cast<int>(FLines.size()); }
     AnsiString Get(int index) const override { return Line(index); }

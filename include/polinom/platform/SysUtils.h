@@ -7,32 +7,34 @@
 #include <string>
 #include <string_view>
 
+#include "polinom/PolinomExport.h"
+
 namespace polinom {
 
 // Every string of the class library is 8-bit text in code page 1251.
 using AnsiString = std::string;
 
 // Base of every error the platform raises. The message is 8-bit text.
-class Exception : public std::runtime_error {
+class POLINOM_EXPORT Exception : public std::runtime_error {
 public:
     explicit Exception(const AnsiString& message) : std::runtime_error(message) {}
     AnsiString Message() const { return what(); }
 };
 
 // A text that is not an integer of the conversion's form, or out of its range.
-class EConvertError : public Exception {
+class POLINOM_EXPORT EConvertError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // Copying one object's contents into another that cannot take them (a null source).
-class EAssignError : public Exception {
+class POLINOM_EXPORT EAssignError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // An index outside a string list.
-class EStringListError : public Exception {
+class POLINOM_EXPORT EStringListError : public Exception {
 public:
     using Exception::Exception;
 };
@@ -40,12 +42,12 @@ public:
 // Text to a 32-bit signed integer: leading blanks, one sign, then decimal digits or a
 // hexadecimal number introduced by "$", "x", "X", "0x" or "0X". The text ends at its end or at
 // its first NUL. Raises EConvertError for anything else.
-std::int32_t StrToInt(std::string_view text);
+POLINOM_EXPORT std::int32_t StrToInt(std::string_view text);
 
 // The same conversion without the exception: false when StrToInt would raise.
-bool TryStrToInt(std::string_view text, std::int32_t& value);
+POLINOM_EXPORT bool TryStrToInt(std::string_view text, std::int32_t& value);
 
 // Decimal text, a minus sign for negative values and no sign otherwise.
-AnsiString IntToStr(std::int64_t value);
+POLINOM_EXPORT AnsiString IntToStr(std::int64_t value);
 
 }  // namespace polinom

@@ -5,11 +5,13 @@
 
 #include <memory>
 
+#include "polinom/qt/PolinomQtExport.h"
+
 namespace polinom {
 
 class TInstalledWindowSystem;
 
-class TQtWindowSystem {
+class POLINOM_QT_EXPORT TQtWindowSystem {
 public:
     // Starts Qt (on Wayland or X, as the session and QT_QPA_PLATFORM say), which reads no command
     // line of the program's, and installs it as the library's window system: make it before the

@@ -25,11 +25,13 @@
 #include <QWidget>
 #include <memory>
 
+#include "polinom/qt/PolinomQtExport.h"
+
 namespace polinom {
 
 class TPolinom;
 
-class TPolinomWidget : public QWidget {
+class POLINOM_QT_EXPORT TPolinomWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(
         bool messageBoxesEnabled READ messageBoxesEnabled WRITE setMessageBoxesEnabled DESIGNABLE true STORED true)
