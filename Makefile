@@ -26,7 +26,7 @@ export ASAN_OPTIONS  := detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS  := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all deps deps-build deps-library configure build run install install-library package test test-parts test-normal test-asan \
+.PHONY: all deps deps-build deps-library configure build run install install-library package abi-baseline test test-parts test-normal test-asan \
         test-tsan test-build test-lint windows windows-package linux-cli windows-test-build test-windows \
         i686-test-build test-i686 bench fuzz lint clean
 
@@ -65,9 +65,9 @@ run: configure
 
 # What the install lays out: the two programs and the files made for the desktop and the manual, and
 # the library for other programs (the component, with the class library under it, and the Qt window
-# system).
-INSTALLED_TARGETS := polinom polinom-cli polinom_icons polinom_compressed_files polinom_component polinom_qt \
-  polinom_widgets polinom_designer_plugin polinom-calculator
+# system with the widget).
+INSTALLED_TARGETS := polinom polinom-cli polinom_icons polinom_compressed_files polinom_library polinom_qt_library \
+  polinom_designer_plugin polinom-calculator
 
 # Under PREFIX (default /usr/local); DESTDIR, when set, is put before every path.
 install: configure
@@ -85,11 +85,19 @@ install-library: deps-library
 	cmake --install $(LIBRARY_BUILD_DIR) --prefix $(PREFIX)
 
 # The Debian packages of those files, under /usr, in $(BUILD_DIR)/package/: polinom (the programs),
-# libpolinom-dev and libpolinom-qt-dev (the library).
+# libpolinom1 and libpolinom-qt1 (the shared libraries), libpolinom-dev and libpolinom-qt-dev (their
+# development files) and polinom-designer-plugin.
 package: configure
 	@bash scripts/install-deps.sh dpkg-dev file
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target $(INSTALLED_TARGETS)
 	cd $(BUILD_DIR) && cpack -G DEB -B $(abspath $(BUILD_DIR))/package
+
+# The shared libraries' ABI baseline (packaging/library/abi/), written afresh from the test build:
+# on purpose only, when the interface changes with the SONAME. polinom_library_abi checks it.
+abi-baseline: deps
+	$(TEST_CONFIGURE)
+	cmake --build $(TEST_BUILD_DIR) -j$(JOBS) --target polinom_library polinom_qt_library
+	bash scripts/abi-baseline.sh $(TEST_BUILD_DIR)
 
 # Every suite, each in the build it needs, several parts at once: while one part's tests wait on
 # windows, Wine or the emulator, another compiles. Each part's output is shown whole when it ends.

@@ -13,9 +13,12 @@ include(GenerateExportHeader)
 set(polinom_export_dir ${PROJECT_BINARY_DIR}/generated/polinom)
 
 if(NOT POLINOM_SHARED)
+  # The same names to build as the shared libraries'.
+  add_custom_target(polinom_library DEPENDS polinom_component polinom_platform polinom_system)
   add_library(polinom::library ALIAS polinom_component)
   generate_export_header(polinom_component BASE_NAME polinom EXPORT_FILE_NAME ${polinom_export_dir}/PolinomExport.h)
   if(TARGET polinom_qt)
+    add_custom_target(polinom_qt_library DEPENDS polinom_qt polinom_view polinom_widgets)
     add_library(polinom::qt_library ALIAS polinom_qt)
     add_library(Polinom::Widgets ALIAS polinom_widgets)
     generate_export_header(polinom_qt BASE_NAME polinom_qt EXPORT_FILE_NAME ${polinom_export_dir}/qt/PolinomQtExport.h)

@@ -19,17 +19,27 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/RemoveRunPath.cmake)
-# dpkg-shlibdeps finds the libraries of this build in the packages' own files, and the shlibs files
-# written for them tell the packages that link them what to depend on.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/RemoveLdconfigCalls.cmake)
+# The library packages' shlibs files tell other packages built against them what to depend on.
+# dpkg-shlibdeps runs in each package's folder of files, beside the others: it finds this build's
+# own libraries in theirs, and the packages that link them depend on them by name.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY "=")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ../Runtime/usr/${CMAKE_INSTALL_LIBDIR}
+    ../QtRuntime/usr/${CMAKE_INSTALL_LIBDIR})
+set(polinom_runtime_depends "")
+set(polinom_qt_runtime_depends "")
+if(POLINOM_SHARED)
+  set(polinom_runtime_depends ", libpolinom${PROJECT_VERSION_MAJOR} (= ${PROJECT_VERSION})")
+  set(polinom_qt_runtime_depends ", libpolinom-qt${PROJECT_VERSION_MAJOR} (= ${PROJECT_VERSION})")
+endif()
 
 # Each package's synopsis is the first line of its description, the rest its extended description.
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME polinom)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION math)
 # Qt's Wayland plugin is loaded, not linked: without it the desktop program would start on a
 # Wayland desktop only through its X server.
-set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "qt6-wayland")
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "qt6-wayland${polinom_runtime_depends}${polinom_qt_runtime_depends}")
 set(CPACK_COMPONENT_PROGRAMS_DESCRIPTION "adds two polynomials with integer coefficients
 Polinom takes two polynomials, each as one line of integer
 coefficients with the constant term first, and writes both and their sum in
@@ -40,6 +50,7 @@ command line, without a display.")
 set(polinom_so ${PROJECT_VERSION_MAJOR})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libpolinom${polinom_so})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/deb/triggers)
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "polynomial memo component for C++ programs (shared library)
 TPolinom is a read-only memo that takes two polynomials as lines of integer
 coefficients and writes both and their sum in readable form, announcing each
@@ -48,6 +59,8 @@ library it is built on. It needs no window system.")
 
 set(CPACK_DEBIAN_QTRUNTIME_PACKAGE_NAME libpolinom-qt${polinom_so})
 set(CPACK_DEBIAN_QTRUNTIME_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_QTRUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/deb/triggers)
+string(SUBSTRING "${polinom_runtime_depends}" 2 -1 CPACK_DEBIAN_QTRUNTIME_PACKAGE_DEPENDS)
 set(CPACK_COMPONENT_QTRUNTIME_DESCRIPTION "polynomial memo component for C++ programs (Qt 6 shared library)
 The window system that shows the Polinom class library's forms, memos and
 message boxes with Qt 6 Widgets, and TPolinomWidget, the component as a Qt
@@ -85,7 +98,8 @@ Install libpolinom-dev for the component itself.")
 
 set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_NAME polinom-designer-plugin)
 set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_SECTION devel)
-set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_DEPENDS "libpolinom-qt-dev (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_DEPENDS
+    "libpolinom-qt-dev (= ${PROJECT_VERSION})${polinom_runtime_depends}${polinom_qt_runtime_depends}")
 set(CPACK_COMPONENT_DESIGNERPLUGIN_DESCRIPTION "polynomial memo component for C++ programs (Qt Designer plugin)
 Puts TPolinomWidget, the polynomial component as a Qt widget, in the widget
 box of Qt Designer (designer-qt6), in the group Polinom, with its properties
