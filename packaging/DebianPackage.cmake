@@ -60,7 +60,9 @@ library it is built on. It needs no window system.")
 set(CPACK_DEBIAN_QTRUNTIME_PACKAGE_NAME libpolinom-qt${polinom_so})
 set(CPACK_DEBIAN_QTRUNTIME_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_QTRUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/deb/triggers)
-string(SUBSTRING "${polinom_runtime_depends}" 2 -1 CPACK_DEBIAN_QTRUNTIME_PACKAGE_DEPENDS)
+if(POLINOM_SHARED)
+  set(CPACK_DEBIAN_QTRUNTIME_PACKAGE_DEPENDS "libpolinom${PROJECT_VERSION_MAJOR} (= ${PROJECT_VERSION})")
+endif()
 set(CPACK_COMPONENT_QTRUNTIME_DESCRIPTION "polynomial memo component for C++ programs (Qt 6 shared library)
 The window system that shows the Polinom class library's forms, memos and
 message boxes with Qt 6 Widgets, and TPolinomWidget, the component as a Qt

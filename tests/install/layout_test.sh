@@ -103,6 +103,18 @@ for library in libpolinom libpolinom-qt; do
     soname=$(readelf -d "$root/usr/lib/$multiarch/$library.so.1.0.0" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
     [[ $soname == "$library.so.1" ]] || { echo "FAIL: $library.so.1.0.0 has the SONAME '$soname'"; exit 1; }
 done
+# The programs and the Designer plugin share the one copy of the component and the widget in the
+# shared libraries: each links them, and the plugin holds no widget of its own.
+for binary in usr/bin/polinom usr/bin/polinom-calculator usr/bin/polinom-cli \
+              "usr/lib/$multiarch/qt6/plugins/designer/libpolinom-designer.so"; do
+    readelf -d "$root/$binary" | grep -q 'NEEDED.*\[libpolinom\(-qt\)\?\.so\.1\]' ||
+        { echo "FAIL: $binary links no shared Polinom library"; exit 1; }
+done
+if nm -C --defined-only "$root/usr/lib/$multiarch/qt6/plugins/designer/libpolinom-designer.so" |
+        grep -q 'polinom::TPolinomWidget::'; then
+    echo "FAIL: the Designer plugin has a copy of TPolinomWidget"
+    exit 1
+fi
 strange_folders=$(cd "$root" && find . -type d ! -perm 755)
 [[ -z $strange_folders ]] || { echo "FAIL: folders not 0755: $strange_folders"; exit 1; }
 
