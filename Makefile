@@ -26,9 +26,9 @@ export ASAN_OPTIONS  := detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS  := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all deps deps-build deps-library configure build run docs install install-library package test test-parts test-normal test-asan \
-        test-tsan test-build test-lint windows windows-package linux-cli windows-test-build test-windows \
-        i686-test-build test-i686 bench fuzz lint clean
+.PHONY: all deps deps-build deps-library configure build run docs install install-library package abi-baseline \
+        test test-parts test-normal test-asan test-tsan test-build test-lint windows windows-package linux-cli \
+        windows-test-build test-windows i686-test-build test-i686 bench fuzz lint clean
 
 # $(call configure_in,FOLDER): CMake's configure step for FOLDER, with Ninja, whose builds take less
 # processor time than Makefiles'. A folder configured before keeps the generator it was made with.
@@ -69,9 +69,9 @@ run: configure
 
 # What the install lays out: the two programs and the files made for the desktop and the manual, and
 # the library for other programs (the component, with the class library under it, and the Qt window
-# system) with its reference manual.
-INSTALLED_TARGETS := polinom polinom-cli polinom_icons polinom_compressed_files polinom_component polinom_qt \
-  polinom_widgets polinom_designer_plugin polinom-calculator docs
+# system with the widget) with its reference manual.
+INSTALLED_TARGETS := polinom polinom-cli polinom_icons polinom_compressed_files polinom_library polinom_qt_library \
+  polinom_designer_plugin polinom-calculator docs
 
 # The reference manual of the installed headers, with the guides of docs/ as its pages, in
 # $(BUILD_DIR)/docs/html/ (open index.html). Doxygen fails on any warning.
@@ -95,11 +95,19 @@ install-library: deps-library
 	cmake --install $(LIBRARY_BUILD_DIR) --prefix $(PREFIX)
 
 # The Debian packages of those files, under /usr, in $(BUILD_DIR)/package/: polinom (the programs),
-# libpolinom-dev and libpolinom-qt-dev (the library).
+# libpolinom1 and libpolinom-qt1 (the shared libraries), libpolinom-dev and libpolinom-qt-dev (their
+# development files) and polinom-designer-plugin.
 package: configure
 	@bash scripts/install-deps.sh dpkg-dev file
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target $(INSTALLED_TARGETS)
 	cd $(BUILD_DIR) && cpack -G DEB -B $(abspath $(BUILD_DIR))/package
+
+# The shared libraries' ABI baseline (packaging/library/abi/), written afresh from the test build:
+# on purpose only, when the interface changes with the SONAME. polinom_library_abi checks it.
+abi-baseline: deps
+	$(TEST_CONFIGURE)
+	cmake --build $(TEST_BUILD_DIR) -j$(JOBS) --target polinom_library polinom_qt_library
+	bash scripts/abi-baseline.sh $(TEST_BUILD_DIR)
 
 # Every suite, each in the build it needs, several parts at once: while one part's tests wait on
 # windows, Wine or the emulator, another compiles. Each part's output is shown whole when it ends.
@@ -198,15 +206,15 @@ test-windows: windows-test-build linux-cli
 	  bash -c 'cd $(WINDOWS_BUILD_DIR)/x86_64-test && ctest --output-on-failure -j$(JOBS)'
 	@echo "== $@ done at $$(date +%T)"
 
-# The component, the class library and polinom-cli built for 32-bit x86 Linux (statically, no window
-# system) and run under qemu-user: the nearest this machine comes to the x86 Windows program. Their
+# The component, the class library and polinom-cli built for 32-bit x86 Linux (static libraries and
+# programs, no window system) and run under qemu-user: the nearest this machine comes to the x86 Windows program. Their
 # tests, and polinom-cli against the Linux one. Only what runs is built: no benchmark, fuzz target
 # or desktop program.
 I686_TARGETS := polinom-cli polinom_unit_tests polinom_view_tests polinom_cli_tests polinom_cli_parts_tests
 i686-test-build: deps
 	$(call configure_in,$(I686_BUILD_DIR)) \
 	  $(if $(wildcard $(I686_BUILD_DIR)/CMakeCache.txt),,-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/i686-linux-gnu.cmake) \
-	  $(LIGHT_TEST_FLAGS) -DPOLINOM_WITH_QT=OFF -DPOLINOM_BENCH=OFF \
+	  $(LIGHT_TEST_FLAGS) -DPOLINOM_WITH_QT=OFF -DPOLINOM_BENCH=OFF -DPOLINOM_SHARED=OFF \
 	  -DPOLINOM_LINUX_CLI=$(abspath $(TEST_BUILD_DIR))/bin/polinom-cli $(CMAKE_FLAGS)
 	cmake --build $(I686_BUILD_DIR) -j$(JOBS) --target $(I686_TARGETS)
 

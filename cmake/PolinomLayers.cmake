@@ -19,6 +19,8 @@ function(polinom_layer_headers target folder)
   endif()
   # Only the build offers these folders; an installed library's own headers are under its prefix.
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>)
+  # The generated headers: the version and the export macros (see PolinomLibraries.cmake).
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/generated>)
 endfunction()
 
 # Links the headers of BASE/FOLDER into ROOT/FOLDER.
@@ -28,5 +30,20 @@ function(polinom_link_headers root base folder)
   foreach(header IN LISTS headers)
     get_filename_component(name ${header} NAME)
     file(CREATE_LINK ${header} ${root}/${folder}/${name} SYMBOLIC)
+  endforeach()
+endfunction()
+
+# A layer links the layers under it, but a target folded into a shared library, or one that links
+# the shared libraries (the programs, marked POLINOM_LINKS_SHARED), must not get the static ones
+# too: a second copy of a layer beside the shared library's would hold state of its own.
+#
+#   polinom_link_layers(TARGET LAYER...)
+function(polinom_link_layers target)
+  if(NOT POLINOM_SHARED)
+    target_link_libraries(${target} PUBLIC ${ARGN})
+    return()
+  endif()
+  foreach(layer IN LISTS ARGN)
+    target_link_libraries(${target} PUBLIC "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:POLINOM_LINKS_SHARED>>>:${layer}>")
   endforeach()
 endfunction()

@@ -2,16 +2,18 @@
 // system and its box shows the messages of a program that chose no presenter of its own, and the
 // previous ones come back after it; and it
 // ends only a loop that runs (a quit asked for outside one would end the next modal box's loop).
+// Exported by libpolinom, though not installed, for the window systems' library.
 #pragma once
 
 #include <memory>
 
 #include "platform/WindowSystem.h"
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/Dialogs.h"
 
 namespace polinom {
 
-class TInstalledWindowSystem : public TWindowSystem {
+class POLINOM_EXPORT TInstalledWindowSystem : public TWindowSystem {
 public:
     ~TInstalledWindowSystem() override;
     TInstalledWindowSystem(const TInstalledWindowSystem&) = delete;

@@ -1,10 +1,13 @@
 // The one seam between the class library and a window system. Controls hold their own state
 // (geometry, text, caption); a window system mirrors it in real windows through peers. Without
 // a window system installed the library runs headless and no control ever gets a peer.
+// Exported by libpolinom, though not installed, for the window systems' library.
 #pragma once
 
 #include <cstddef>
 #include <memory>
+
+#include "polinom/PolinomExport.h"
 
 namespace polinom {
 
@@ -13,7 +16,7 @@ class TForm;
 
 // A control's real window. The control tells it what changed; the peer reads the new state
 // back from the control.
-class TWindowPeer {
+class POLINOM_EXPORT TWindowPeer {
 public:
     virtual ~TWindowPeer() = default;
     virtual void BoundsChanged() {}
@@ -24,7 +27,7 @@ public:
     virtual void TextChanged(std::size_t unchanged_prefix) { static_cast<void>(unchanged_prefix); }
 };
 
-class TWindowSystem {
+class POLINOM_EXPORT TWindowSystem {
 public:
     virtual ~TWindowSystem() = default;
     virtual std::unique_ptr<TWindowPeer> CreateFormPeer(TForm& form) = 0;
@@ -36,9 +39,9 @@ public:
 };
 
 // The installed window system, or null when running headless.
-TWindowSystem* WindowSystem();
+POLINOM_EXPORT TWindowSystem* WindowSystem();
 // Installs window_system (null: headless); returns the one it replaces. Controls that already
 // have peers keep them: install before the first control is made.
-TWindowSystem* SetWindowSystem(TWindowSystem* window_system);
+POLINOM_EXPORT TWindowSystem* SetWindowSystem(TWindowSystem* window_system);
 
 }  // namespace polinom

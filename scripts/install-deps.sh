@@ -36,7 +36,7 @@ test_packages=(
   python3 time
   dbus at-spi2-core python3-pyatspi
   orca speech-dispatcher libglib2.0-bin dconf-gsettings-backend designer-qt6
-  dpkg-dev file desktop-file-utils appstream mandoc man-db groff-base lintian doxygen
+  dpkg-dev file desktop-file-utils appstream mandoc man-db groff-base lintian doxygen abigail-tools
   wine64 wine nsis
   g++-i686-linux-gnu qemu-user-static
 )

@@ -1,8 +1,11 @@
 // Large buffers backed by huge pages where the system offers them: one fault and one page-table
 // entry for 2 MB instead of 512 of each for 4 KB pages.
+// AdviseHugePages is exported by libpolinom, though not installed, for polinom-cli's own buffers.
 #pragma once
 
 #include <cstddef>
+
+#include "polinom/PolinomExport.h"
 
 namespace polinom {
 
@@ -24,7 +27,7 @@ inline constexpr std::size_t kLeastHugePageBuffer = kHugePageSize;
 // Defined alone in its own file of the library, so that a program may link a definition of its
 // own instead and run the very same code with small pages: the comparison of both ways does (a
 // second definition in the library's file would then fail to link, not pass unseen).
-void AdviseHugePages(const void* begin, std::size_t size);
+POLINOM_EXPORT void AdviseHugePages(const void* begin, std::size_t size);
 
 // Makes room in buffer (a std::string or std::vector) for capacity elements, as reserve does, and
 // when that took a new buffer, advises the room past its elements, which nothing has written yet.

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/Memo.h"
 #include "polinom/platform/StringList.h"
 
@@ -31,7 +32,7 @@ enum class TRecomputeOutcome {
 /// `1+2*(x^1)+3*(x^2)`. Every step is announced through ShowMessage: five messages on
 /// construction, "SetPolinoms" and four more on each assignment, "Incorrect input!" for a line
 /// that does not read.
-class TPolinom : public TCustomMemo {
+class POLINOM_EXPORT TPolinom : public TCustomMemo {
 public:
     /// A component owned by AOwner (null: by the program), its list holding the one line "Input
     /// polinoms here" and its text empty; shows its five construction messages.

@@ -1,17 +1,21 @@
-# What Polinom::Qt needs of the system: Qt 6 Widgets, and libxcb, through which it asks whether a
-# display answers before Qt starts. Looked for only when the Qt window system or the widget was
-# asked for.
+# What Polinom::Qt needs of the system: Qt 6 Widgets, and, when the library is static, libxcb,
+# through which it asks whether a display answers before Qt starts (the shared library links it
+# itself). Looked for only when the Qt window system or the widget was asked for.
 set(_polinom_dependencies_found FALSE)
 set(_polinom_missing "")
 find_package(Qt6 QUIET COMPONENTS Widgets)
-find_package(PkgConfig QUIET)
-if(PKG_CONFIG_FOUND)
-  pkg_check_modules(XCB QUIET IMPORTED_TARGET xcb)
+set(_polinom_static_xcb FALSE)
+if(NOT @POLINOM_SHARED@)
+  set(_polinom_static_xcb TRUE)
+  find_package(PkgConfig QUIET)
+  if(PKG_CONFIG_FOUND)
+    pkg_check_modules(XCB QUIET IMPORTED_TARGET xcb)
+  endif()
 endif()
 if(NOT Qt6_FOUND)
   list(APPEND _polinom_missing "Qt 6 Widgets (qt6-base-dev)")
 endif()
-if(NOT XCB_FOUND)
+if(_polinom_static_xcb AND NOT XCB_FOUND)
   list(APPEND _polinom_missing "pkg-config's xcb (pkg-config, libxcb1-dev)")
 endif()
 if(NOT _polinom_missing)

@@ -10,6 +10,7 @@ expected=$(cat <<'LIST'
 755 usr/bin/polinom
 755 usr/bin/polinom-calculator
 755 usr/bin/polinom-cli
+644 usr/include/polinom/PolinomExport.h
 644 usr/include/polinom/PolinomMessages.h
 644 usr/include/polinom/UPolinom.h
 644 usr/include/polinom/Version.h
@@ -27,6 +28,7 @@ expected=$(cat <<'LIST'
 644 usr/include/polinom/platform/StringList.h
 644 usr/include/polinom/platform/SysUtils.h
 644 usr/include/polinom/qt/DisplayProbe.h
+644 usr/include/polinom/qt/PolinomQtExport.h
 644 usr/include/polinom/qt/QtWindowSystem.h
 644 usr/include/polinom/widgets/PolinomWidget.h
 644 usr/lib/MULTIARCH/cmake/Polinom/PolinomConfig.cmake
@@ -37,14 +39,9 @@ expected=$(cat <<'LIST'
 644 usr/lib/MULTIARCH/cmake/Polinom/PolinomTargets-CONFIG.cmake
 644 usr/lib/MULTIARCH/cmake/Polinom/PolinomTargets.cmake
 644 usr/lib/MULTIARCH/cmake/Polinom/PolinomWidgetsDependencies.cmake
-644 usr/lib/MULTIARCH/cmake/Polinom/PolinomWidgetsTargets-CONFIG.cmake
 644 usr/lib/MULTIARCH/cmake/Polinom/PolinomWidgetsTargets.cmake
-644 usr/lib/MULTIARCH/libpolinom-platform.a
-644 usr/lib/MULTIARCH/libpolinom-qt.a
-644 usr/lib/MULTIARCH/libpolinom-system.a
-644 usr/lib/MULTIARCH/libpolinom-view.a
-644 usr/lib/MULTIARCH/libpolinom-widgets.a
-644 usr/lib/MULTIARCH/libpolinom.a
+644 usr/lib/MULTIARCH/libpolinom-qt.so.1.0.0
+644 usr/lib/MULTIARCH/libpolinom.so.1.0.0
 644 usr/lib/MULTIARCH/pkgconfig/polinom-qt.pc
 644 usr/lib/MULTIARCH/pkgconfig/polinom-widgets.pc
 644 usr/lib/MULTIARCH/pkgconfig/polinom.pc
@@ -57,6 +54,10 @@ expected=$(cat <<'LIST'
 644 usr/share/doc/libpolinom-dev/html/ (the reference manual's pages)
 644 usr/share/doc/libpolinom-qt-dev/changelog.gz
 644 usr/share/doc/libpolinom-qt-dev/copyright
+644 usr/share/doc/libpolinom-qt1/changelog.gz
+644 usr/share/doc/libpolinom-qt1/copyright
+644 usr/share/doc/libpolinom1/changelog.gz
+644 usr/share/doc/libpolinom1/copyright
 644 usr/share/doc/polinom-designer-plugin/changelog.gz
 644 usr/share/doc/polinom-designer-plugin/copyright
 644 usr/share/doc/polinom/changelog.gz
@@ -89,6 +90,36 @@ if [[ $actual != "$expected" ]]; then
 fi
 [[ -f $root/usr/share/doc/libpolinom-dev/html/index.html ]] ||
     { echo "FAIL: the reference manual has no index.html"; exit 1; }
+# The shared libraries by their SONAME, and the name a program is linked with, as links.
+expected_links=$(cat <<'LIST'
+usr/lib/MULTIARCH/libpolinom-qt.so -> libpolinom-qt.so.1
+usr/lib/MULTIARCH/libpolinom-qt.so.1 -> libpolinom-qt.so.1.0.0
+usr/lib/MULTIARCH/libpolinom.so -> libpolinom.so.1
+usr/lib/MULTIARCH/libpolinom.so.1 -> libpolinom.so.1.0.0
+LIST
+)
+links=$(cd "$root" && find . -type l -printf '%P -> %l\n' | sed "s|^usr/lib/$multiarch/|usr/lib/MULTIARCH/|" | LC_ALL=C sort)
+if [[ $links != "$expected_links" ]]; then
+    echo "FAIL: the installed links differ (- expected, + installed):"
+    diff <(echo "$expected_links") <(echo "$links") || true
+    exit 1
+fi
+for library in libpolinom libpolinom-qt; do
+    soname=$(readelf -d "$root/usr/lib/$multiarch/$library.so.1.0.0" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+    [[ $soname == "$library.so.1" ]] || { echo "FAIL: $library.so.1.0.0 has the SONAME '$soname'"; exit 1; }
+done
+# The programs and the Designer plugin share the one copy of the component and the widget in the
+# shared libraries: each links them, and the plugin holds no widget of its own.
+for binary in usr/bin/polinom usr/bin/polinom-calculator usr/bin/polinom-cli \
+              "usr/lib/$multiarch/qt6/plugins/designer/libpolinom-designer.so"; do
+    readelf -d "$root/$binary" | grep -q 'NEEDED.*\[libpolinom\(-qt\)\?\.so\.1\]' ||
+        { echo "FAIL: $binary links no shared Polinom library"; exit 1; }
+done
+if nm -C --defined-only "$root/usr/lib/$multiarch/qt6/plugins/designer/libpolinom-designer.so" |
+        grep -q 'polinom::TPolinomWidget::'; then
+    echo "FAIL: the Designer plugin has a copy of TPolinomWidget"
+    exit 1
+fi
 strange_folders=$(cd "$root" && find . -type d ! -perm 755)
 [[ -z $strange_folders ]] || { echo "FAIL: folders not 0755: $strange_folders"; exit 1; }
 

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The Debian packages: cpack builds them from the build folder (polinom, libpolinom-dev,
-# libpolinom-qt-dev, polinom-designer-plugin); together they hold exactly the files the install rules lay out under /usr, each
-# package its own; the programs' dependencies were computed from the binaries; lintian finds no
-# error or warning in any (its notes are shown). Then the packages are installed by dpkg into a
+# The Debian packages: cpack builds them from the build folder (polinom, libpolinom1, libpolinom-qt1,
+# libpolinom-dev, libpolinom-qt-dev, polinom-designer-plugin); together they hold exactly the files
+# the install rules lay out under /usr, each package its own; a shared library is in the package
+# named by its SONAME, with a shlibs file and ldconfig's trigger, its link in the -dev package,
+# which depends on it at exactly this version, as the programs do; no binary has a search path of
+# its own; the programs' dependencies were computed from the binaries; lintian finds no error or
+# warning in any (its notes are shown). Then the packages are installed by dpkg into a
 # root of the test's own, never on this machine: the installed polinom-cli runs, the console example
 # is built against the development packages with CMake and with pkg-config and run, and they are
 # removed, leaving none of their files or folders behind.
@@ -17,7 +20,7 @@ cpack --config "$build_dir"/CPackConfig.cmake -G DEB -B "$work" >"$work/cpack.lo
     { echo "FAIL: cpack:"; cat "$work/cpack.log"; exit 1; }
 failed=0
 declare -A package_file
-for name in polinom libpolinom-dev libpolinom-qt-dev polinom-designer-plugin; do
+for name in polinom libpolinom1 libpolinom-qt1 libpolinom-dev libpolinom-qt-dev polinom-designer-plugin; do
     package_file[$name]=$(echo "$work/${name}_"*.deb)
     [[ -f ${package_file[$name]} ]] || { echo "FAIL: cpack made no package $name"; cat "$work/cpack.log"; exit 1; }
 done
@@ -25,7 +28,7 @@ echo "packages: $(cd "$work" && echo ./*.deb)"
 
 files_of() { dpkg-deb --fsys-tarfile "$1" | tar -t | grep -v '/$' | sed 's|^\./||'; }
 packaged=$(for package in "${package_file[@]}"; do files_of "$package"; done | LC_ALL=C sort)
-installed=$(cd "$root" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+installed=$(cd "$root" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort)
 if [[ $packaged != "$installed" ]]; then
     echo "FAIL: the packages' files differ from the install's (- installed, + packaged):"
     diff <(echo "$installed") <(echo "$packaged")
@@ -37,6 +40,29 @@ files_of "${package_file[polinom]}" | grep -qv '^usr/bin/\|^usr/share/' &&
     { echo "FAIL: polinom holds more than programs and their data"; failed=1; }
 files_of "${package_file[libpolinom-dev]}" | grep -q 'libpolinom-qt\|/qt/\|polinom-qt\.pc\|widgets' &&
     { echo "FAIL: libpolinom-dev holds the Qt window system"; failed=1; }
+# Each shared library by its SONAME in its own package, the link a program is built with in the
+# -dev package, which depends on exactly this version of it.
+for case in "libpolinom1 libpolinom-dev libpolinom" "libpolinom-qt1 libpolinom-qt-dev libpolinom-qt"; do
+    read -r runtime dev library <<<"$case"
+    runtime_files=$(files_of "${package_file[$runtime]}" | grep -v '^usr/share/doc/' | LC_ALL=C sort)
+    [[ $runtime_files == "usr/lib/$(gcc -print-multiarch)/$library.so.1"$'\n'"usr/lib/$(gcc -print-multiarch)/$library.so.1.0.0" ]] ||
+        { echo "FAIL: $runtime holds other than $library.so.1: $runtime_files"; failed=1; }
+    files_of "${package_file[$dev]}" | grep -qx "usr/lib/[^/]*/$library\.so" ||
+        { echo "FAIL: $dev lacks the link $library.so"; failed=1; }
+    [[ $(dpkg-deb --field "${package_file[$dev]}" Depends) == *"$runtime (= 1.0.0)"* ]] ||
+        { echo "FAIL: $dev does not depend on $runtime (= 1.0.0)"; failed=1; }
+    [[ $(dpkg-deb --field "${package_file[polinom]}" Depends) == *"$runtime (= 1.0.0)"* ]] ||
+        { echo "FAIL: polinom does not depend on $runtime (= 1.0.0)"; failed=1; }
+    dpkg-deb --info "${package_file[$runtime]}" shlibs | grep -qx "$library 1 $runtime (= 1.0.0)" ||
+        { echo "FAIL: $runtime's shlibs file does not name $library 1"; failed=1; }
+    dpkg-deb --info "${package_file[$runtime]}" triggers | grep -q 'ldconfig' ||
+        { echo "FAIL: $runtime does not trigger ldconfig"; failed=1; }
+done
+mkdir -p "$work/unpacked"
+for package in "${package_file[@]}"; do dpkg-deb -x "$package" "$work/unpacked"; done
+while read -r binary; do
+    readelf -d "$binary" | grep -q 'R\(UN\)\?PATH' && { echo "FAIL: $binary has a search path"; failed=1; }
+done < <(find "$work/unpacked" -type f \( -path '*/bin/*' -o -name '*.so*' \))
 for pc in polinom-qt.pc polinom-widgets.pc; do
     files_of "${package_file[libpolinom-qt-dev]}" | grep -q "/pkgconfig/$pc\$" ||
         { echo "FAIL: libpolinom-qt-dev lacks $pc"; failed=1; }
@@ -70,7 +96,7 @@ echo "ok: the packages hold the installed files and lintian finds no error or wa
 install_root=$work/root
 admin=$install_root/var/lib/dpkg
 mkdir -p "$admin/info" "$admin/updates"
-ours='polinom|libpolinom-dev|libpolinom-qt-dev|polinom-designer-plugin'
+ours='polinom|libpolinom1|libpolinom-qt1|libpolinom-dev|libpolinom-qt-dev|polinom-designer-plugin'
 awk -v RS= -v ORS='\n\n' -v ours="^Package: ($ours)\n" '$0 !~ ours' /var/lib/dpkg/status >"$admin/status"
 find /var/lib/dpkg/info -name '*.list' -regextype posix-extended ! -regex ".*/($ours)(:[^/]*)?\.list" \
     -exec cp -t "$admin/info" {} +
@@ -97,8 +123,10 @@ missing=$(while read -r path; do [[ -e $install_root$path ]] || echo "$path"; do
 [[ -z $missing ]] || { echo "FAIL: not installed from the packages:"; echo "$missing"; failed=1; }
 dpkg-query --admindir="$admin" --listfiles "${!package_file[@]}" | grep -c '' | sed 's/^/installed paths: /'
 
-# The installed polinom-cli runs.
-bash "$source_dir/tests/install/cli_example_test.sh" "$install_root" || failed=1
+# The installed polinom-cli runs, finding the libraries in the root's library folder as the loader
+# finds them in the system's.
+LD_LIBRARY_PATH="$install_root/usr/lib/$(gcc -print-multiarch)" \
+    bash "$source_dir/tests/install/cli_example_test.sh" "$install_root" || failed=1
 
 . "$source_dir/tests/library/ExampleBuild.sh"
 # Nothing but the system's own places, taken in the root: CMake searches them there first (and the

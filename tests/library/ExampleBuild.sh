@@ -18,10 +18,16 @@ build_example() {
     fi
 }
 
-# check_example HOW PROGRAM: the example, built as HOW says, adds 1,2,3 and 4,5,6 as polinom-cli
-# does and ends with status 0; says so, or fails and shows what it printed.
+# check_example HOW PROGRAM: the example, built as HOW says, links the shared library (libpolinom.so.1),
+# adds 1,2,3 and 4,5,6 as polinom-cli does and ends with status 0; says so, or fails and shows what
+# it printed.
 check_example() {
     local how=$1 program=$2 actual expected
+    if ! readelf -d "$program" | grep -q 'NEEDED.*\[libpolinom\.so\.1\]'; then
+        echo "FAIL: the example built with $how does not link libpolinom.so.1:"
+        readelf -d "$program" | grep NEEDED
+        return 1
+    fi
     expected=$(printf '%s\n' 'Полином 1: 1+2*(x^1)+3*(x^2)' '' 'Полином 2: 4+5*(x^1)+6*(x^2)' '' \
         'Результат:  5+7*(x^1)+9*(x^2)' '' 'status 0')
     actual=$("$program" 1,2,3 4,5,6; echo "status $?")
@@ -35,9 +41,10 @@ check_example() {
 
 # check_pkg_config_example HOW SOURCE OUTPUT [VARIABLE=VALUE...]: SOURCE built into OUTPUT with
 # nothing but pkg-config's flags for polinom, pkg-config run with the VARIABLEs that say where the
-# package is, and checked as check_example checks it.
+# package is, and checked as check_example checks it, run as a program is where the library is not
+# in the loader's own folders: with LD_LIBRARY_PATH.
 check_pkg_config_example() {
-    local how=$1 source=$2 output=$3 flags
+    local how=$1 source=$2 output=$3 flags libdir
     shift 3
     if ! flags=$(env "$@" pkg-config --cflags --libs polinom); then
         echo "FAIL: pkg-config does not find polinom ($*)"
@@ -48,7 +55,8 @@ check_pkg_config_example() {
         echo "FAIL: the example ($source) did not build with pkg-config's flags"
         return 1
     fi
-    check_example "$how" "$output"
+    libdir=$(env "$@" pkg-config --variable=libdir polinom)
+    LD_LIBRARY_PATH=$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} check_example "$how" "$output"
 }
 
 # qt_trap FOLDER: makes FOLDER a prefix whose Qt 6 package stops CMake with "Qt 6 was looked for".

@@ -34,6 +34,22 @@ if ! cmake -S "$here/consumers" -B "$work/consumers" -DCMAKE_PREFIX_PATH="$prefi
 fi
 echo "ok: the headers say the version they were installed as; a Qt program links"
 
+# needs_shared PROGRAM HOW LIBRARY...: PROGRAM, built as HOW says, links exactly the shared
+# LIBRARYs of Polinom, by their SONAMEs (the linker drops one a program calls nothing of).
+needs_shared() {
+    local program=$1 how=$2 needed expected
+    shift 2
+    needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(libpolinom.*\)\]/\1/p' | LC_ALL=C sort | xargs)
+    expected=$(printf '%s\n' "$@" | LC_ALL=C sort | xargs)
+    if [[ $needed == "$expected" ]]; then
+        echo "ok: $(basename "$program") built with $how links $expected"
+    else
+        echo "FAIL: $(basename "$program") built with $how links '$needed', not $expected"
+        failed=1
+    fi
+}
+needs_shared "$work/consumers/qt_host" CMake libpolinom.so.1 libpolinom-qt.so.1
+
 for index in "${!internal[@]}"; do
     if cmake --build "$work/consumers" --target "internal_$index" >"$work/internal.log" 2>&1; then
         echo "FAIL: ${internal[$index]} builds against the package"
@@ -81,14 +97,21 @@ refused "Qt;Gui" 'Polinom has no component "Gui"; its components are Polinom, Qt
 refused "Win32" "Polinom's component Win32 is not installed in"
 
 # Without CMake: the flags of the window system's and the widget's .pc files, each naming the ones
-# under it, are all a program needs.
+# under it, are all a program needs; it runs with the installed libraries found through
+# LD_LIBRARY_PATH, as the prefix is not one of the loader's folders.
 pc_dir=$(dirname "$(find "$prefix" -name polinom-widgets.pc)")
+export LD_LIBRARY_PATH=$(PKG_CONFIG_PATH=$pc_dir pkg-config --variable=libdir polinom)
 for case in "polinom-qt QtHost.cpp" "polinom-widgets WidgetHost.cpp"; do
     read -r package program <<<"$case"
     # shellcheck disable=SC2046 # the flags are words
     if c++ -std=c++20 -o "$work/${program%.cpp}" "$here/consumers/$program" \
             $(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs "$package") >"$work/pkg-config.log" 2>&1; then
         echo "ok: $program links with the flags of pkg-config's $package"
+        if [[ $program == QtHost.cpp ]]; then
+            needs_shared "$work/QtHost" "pkg-config's $package" libpolinom.so.1 libpolinom-qt.so.1
+        else
+            needs_shared "$work/WidgetHost" "pkg-config's $package" libpolinom-qt.so.1
+        fi
         # The widget's messages routed to the program's own code: no box, where nobody could answer one.
         if [[ $program == WidgetHost.cpp ]]; then bash "$here/quiet_widget_test.sh" "$work/WidgetHost" || failed=1; fi
     else

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # `make install-library`, as docs/library.md gives it, into a prefix of its own: the build makes no
-# program, plugin or window system, the install holds the component's library alone, and the
+# program, plugin or window system, the install holds the component's shared library alone, and the
 # console example builds against it with CMake, without Qt being looked for, and with pkg-config.
 #
 #   library_only_test.sh SOURCE_DIR WORK_DIR
@@ -19,18 +19,19 @@ if ! env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -C "$source_dir" --no-print-di
 fi
 failed=0
 
-# Whatever the build linked besides CMake's own probes of the compiler: static libraries only.
-linked=$(find "$work/build" -path '*/CMakeFiles' -prune -o -type f \( -perm -u+x -o -name '*.so' \) -print)
-[[ -z $linked ]] || { echo "FAIL: the build of the library alone linked:"; echo "$linked"; failed=1; }
+# Whatever the build linked besides CMake's own probes of the compiler: the shared library alone.
+linked=$(cd "$work/build" && find . -path '*/CMakeFiles' -prune -o -type f \( -perm -u+x -o -name '*.so*' \) -printf '%P\n')
+[[ $linked == lib/libpolinom.so.1.0.0 ]] || { echo "FAIL: the build of the library alone linked:"; echo "$linked"; failed=1; }
 
-installed=$(cd "$work/prefix" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+installed=$(cd "$work/prefix" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort)
 library='^include/polinom/[A-Za-z0-9]*\.h$|^include/polinom/platform/[A-Za-z0-9]*\.h$'
-library+='|^lib/([^/]*/)?(libpolinom|libpolinom-platform|libpolinom-system)\.a$'
+library+='|^lib/([^/]*/)?libpolinom\.so(\.1|\.1\.0\.0)?$'
 library+='|^lib/([^/]*/)?cmake/Polinom/Polinom(Config|ConfigVersion|Targets|Targets-[a-z]*)\.cmake$'
-library+='|^lib/([^/]*/)?pkgconfig/polinom\.pc$|^share/doc/libpolinom-dev/(copyright|changelog\.gz)$'
+library+='|^lib/([^/]*/)?pkgconfig/polinom\.pc$|^share/doc/libpolinom(-dev|1)/(copyright|changelog\.gz)$'
 others=$(grep -vE "$library" <<<"$installed")
 [[ -z $others ]] || { echo "FAIL: the install of the library alone holds more than it:"; echo "$others"; failed=1; }
-for file in include/polinom/UPolinom.h libpolinom.a cmake/Polinom/PolinomConfig.cmake pkgconfig/polinom.pc; do
+for file in include/polinom/UPolinom.h include/polinom/PolinomExport.h libpolinom.so libpolinom.so.1 \
+    cmake/Polinom/PolinomConfig.cmake pkgconfig/polinom.pc; do
     grep -q "$file\$" <<<"$installed" || { echo "FAIL: the install of the library lacks $file"; failed=1; }
 done
 ((failed == 0)) && echo "ok: the library alone is built and installed, $(grep -c '' <<<"$installed") files, no program"

@@ -9,7 +9,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/ExampleBuild.sh"
 
-cmake --install "$build_dir" --prefix "$work/installed" --component Development >/dev/null || exit 1
+for component in Runtime Development; do
+    cmake --install "$build_dir" --prefix "$work/installed" --component $component >/dev/null || exit 1
+done
 mv "$work/installed" "$work/moved"
 prefix=$work/moved
 

@@ -11,6 +11,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/Classes.h"
 
 namespace polinom {
@@ -28,7 +29,7 @@ struct TPropertyValue {
 };
 
 /// A value that the property cannot take; the reader adds which object and property.
-class EPropertyValueError : public Exception {
+class POLINOM_EXPORT EPropertyValueError : public Exception {
 public:
     /// Raised with a message, as every Exception is.
     using Exception::Exception;
@@ -45,7 +46,7 @@ using TComponentFactory = std::function<TComponent*(TComponent* owner)>;
 /// A class as form descriptions know it: its name, its parent class, how to make one, and its
 /// stored properties and fields. Each class keeps one, registered by name, returned by its static
 /// ClassInfo().
-class TClassInfo {
+class POLINOM_EXPORT TClassInfo {
 public:
     /// Registers the class under name; parent is the class it derives from (null for a root),
     /// create is empty for a class that descriptions cannot create, and describe adds the
@@ -87,9 +88,9 @@ private:
 };
 
 /// The registered class of that name, or null.
-const TClassInfo* FindClass(std::string_view name);
+POLINOM_EXPORT const TClassInfo* FindClass(std::string_view name);
 /// The registered class of object's own C++ type, or null.
-const TClassInfo* ClassInfoOf(const TPersistent& object);
+POLINOM_EXPORT const TClassInfo* ClassInfoOf(const TPersistent& object);
 
 /// Makes a factory for a component class constructed from its owner.
 template <typename TComponentClass>

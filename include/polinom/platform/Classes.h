@@ -4,12 +4,13 @@
 
 #include <vector>
 
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/SysUtils.h"
 
 namespace polinom {
 
 /// Root of everything a form description can create or fill in.
-class TPersistent {
+class POLINOM_EXPORT TPersistent {
 public:
     TPersistent() = default;
     /// Not copyable: an object belongs to one owner and one window.
@@ -22,7 +23,7 @@ public:
 /// A named object that belongs to an owner. The owner keeps the list of what it owns and
 /// destroys it, once, when it is itself destroyed; a component destroyed earlier leaves its
 /// owner's list first.
-class TComponent : public TPersistent {
+class POLINOM_EXPORT TComponent : public TPersistent {
 public:
     /// A component owned by AOwner (null: by nobody; the program destroys it).
     explicit TComponent(TComponent* AOwner);

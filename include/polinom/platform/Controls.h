@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/ClassRegistry.h"
 #include "polinom/platform/Classes.h"
 #include "polinom/platform/Graphics.h"
@@ -21,7 +22,7 @@ class TWindowSystem;
 
 /// Something shown on a form: its place and size in its parent's client area, its parent, whether
 /// it is visible, and its font.
-class TControl : public TComponent {
+class POLINOM_EXPORT TControl : public TComponent {
 public:
     /// A control owned by AOwner, in no parent yet.
     explicit TControl(TComponent* AOwner) : TComponent(AOwner) {}
@@ -89,7 +90,7 @@ private:
 
 /// A control with a real window of its own once a window system gives it one, and a client area
 /// that other controls sit in.
-class TWinControl : public TControl {
+class POLINOM_EXPORT TWinControl : public TControl {
 public:
     /// A control owned by AOwner, without a window yet.
     explicit TWinControl(TComponent* AOwner);

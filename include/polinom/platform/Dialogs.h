@@ -5,13 +5,14 @@
 
 #include <functional>
 
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/SysUtils.h"
 
 namespace polinom {
 
 /// Shows the messages of ShowMessage: derive from it to show them your own way, and install it
 /// with SetMessagePresenter or TScopedMessagePresenter.
-class TMessagePresenter {
+class POLINOM_EXPORT TMessagePresenter {
 public:
     virtual ~TMessagePresenter() = default;
     /// Shows text and returns when the user has dismissed it.
@@ -25,20 +26,20 @@ public:
 /// Shows text (code page 1251) through the presenter in force, and returns when it has been
 /// dismissed: the program's own presenter, else the window system's modal box, else standard
 /// error.
-void ShowMessage(const AnsiString& text);
+POLINOM_EXPORT void ShowMessage(const AnsiString& text);
 
 /// Shows the text that build makes; it is built only when the presenter shows it.
-void ShowBuiltMessage(const std::function<AnsiString()>& build);
+POLINOM_EXPORT void ShowBuiltMessage(const std::function<AnsiString()>& build);
 
 /// Routes every later ShowMessage to presenter: the program's own choice, which goes before the
 /// window system's box whether it is installed before the window system or after. Null gives the
 /// messages back to the window system's box, or where none is installed to the default, which
 /// writes each text to standard error in UTF-8. Returns the presenter it replaces.
-TMessagePresenter* SetMessagePresenter(TMessagePresenter* presenter);
+POLINOM_EXPORT TMessagePresenter* SetMessagePresenter(TMessagePresenter* presenter);
 
 /// The presenter a window system shows messages with while the program has chosen none of its own:
 /// its modal box. A window system sets it while it lives (null: none); returns the one it replaces.
-TMessagePresenter* SetWindowSystemPresenter(TMessagePresenter* presenter);
+POLINOM_EXPORT TMessagePresenter* SetWindowSystemPresenter(TMessagePresenter* presenter);
 
 /// Installs a presenter, through Set (SetMessagePresenter or SetWindowSystemPresenter), for one
 /// scope, and restores the previous one after it.

@@ -20,13 +20,14 @@
 #include <string_view>
 #include <vector>
 
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/ClassRegistry.h"
 
 namespace polinom {
 
 /// A description that cannot be read; the message names the resource, the line and what was
 /// wrong.
-class EReadError : public Exception {
+class POLINOM_EXPORT EReadError : public Exception {
 public:
     /// Raised with a message, as every Exception is.
     using Exception::Exception;
@@ -59,6 +60,6 @@ struct TObjectDescription {
 
 /// The description in text, read into its objects. Raises EReadError, naming source_name and the
 /// line, for text that is not one object.
-TObjectDescription ParseFormDescription(std::string_view text, std::string_view source_name);
+POLINOM_EXPORT TObjectDescription ParseFormDescription(std::string_view text, std::string_view source_name);
 
 }  // namespace polinom

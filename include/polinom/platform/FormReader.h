@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/FormDescription.h"
 
 namespace polinom {
@@ -15,6 +16,6 @@ class TForm;
 /// Fills in form from description, the text of a form description (source_name names it in
 /// errors). Raises EReadError naming the object, the property and the value it could not use.
 /// What was created before the error stays owned by form.
-void ReadForm(TForm& form, std::string_view description, std::string_view source_name);
+POLINOM_EXPORT void ReadForm(TForm& form, std::string_view description, std::string_view source_name);
 
 }  // namespace polinom

@@ -3,6 +3,7 @@
 /// descriptions and runs the event loop (TApplication).
 #pragma once
 
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/ClassRegistry.h"
 #include "polinom/platform/Controls.h"
 
@@ -10,7 +11,7 @@ namespace polinom {
 
 /// A top-level window: its controls sit in its client area, and a window system shows it as a
 /// window of its own (or, on Windows, inside a window of the program's, PlaceFormInWindow).
-class TForm : public TWinControl {
+class POLINOM_EXPORT TForm : public TWinControl {
 public:
     /// A form owned by AOwner (the application, for forms it creates), without a window yet.
     explicit TForm(TComponent* AOwner);
@@ -61,11 +62,11 @@ private:
 
 /// Reads the description stored as a resource named after form's class ("TFORM1" for TForm1)
 /// into form, whose class is form_class. Raises EReadError.
-void ReadFormResource(TForm& form, const TClassInfo& form_class);
+POLINOM_EXPORT void ReadFormResource(TForm& form, const TClassInfo& form_class);
 
 /// The program's application object: it owns the forms it creates and runs the event loop. One
 /// exists at a time, as Application.
-class TApplication : public TComponent {
+class POLINOM_EXPORT TApplication : public TComponent {
 public:
     /// Becomes Application.
     TApplication();
@@ -107,6 +108,6 @@ private:
 };
 
 /// The one application object, while it exists; null otherwise.
-extern TApplication* Application;
+extern POLINOM_EXPORT TApplication* Application;
 
 }  // namespace polinom

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/Controls.h"
 #include "polinom/platform/StringList.h"
 
@@ -15,7 +16,7 @@ namespace polinom {
 class TCustomMemo;
 
 /// The memo's text seen as a list of lines (TCustomMemo::Lines).
-class TMemoLines : public TStrings {
+class POLINOM_EXPORT TMemoLines : public TStrings {
 public:
     /// The lines of memo's text; it lives as long as the memo.
     explicit TMemoLines(TCustomMemo& memo) : FMemo(memo) {}
@@ -42,7 +43,7 @@ private:
 /// A multi-line text box: its text, which a window shows with the usual keys, selection,
 /// clipboard and what screen readers read, and which the program alone changes when it is
 /// read-only.
-class TCustomMemo : public TWinControl {
+class POLINOM_EXPORT TCustomMemo : public TWinControl {
 public:
     /// An empty memo owned by AOwner.
     explicit TCustomMemo(TComponent* AOwner);

@@ -7,13 +7,15 @@
 #include <optional>
 #include <string_view>
 
+#include "polinom/PolinomExport.h"
+
 namespace polinom {
 
 /// Registers text under name; the text must live as long as the program.
-void RegisterResource(std::string_view name, std::string_view text);
+POLINOM_EXPORT void RegisterResource(std::string_view name, std::string_view text);
 /// The resource's bytes: one registered under name, else (on Windows) the executable's own
 /// resource of that name and type RCDATA.
-std::optional<std::string_view> ResourceBytes(std::string_view name);
+POLINOM_EXPORT std::optional<std::string_view> ResourceBytes(std::string_view name);
 
 /// Registers a resource from a static initialiser.
 struct TResourceRegistration {

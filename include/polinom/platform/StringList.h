@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "polinom/PolinomExport.h"
 #include "polinom/platform/Classes.h"
 
 namespace polinom {
@@ -14,7 +15,7 @@ namespace polinom {
 inline constexpr std::string_view kLineBreak = "\r\n";
 
 /// A list of lines, whoever holds them: a TStringList its own, a memo its text.
-class TStrings : public TPersistent {
+class POLINOM_EXPORT TStrings : public TPersistent {
 public:
     /// How many lines there are.
     virtual int Count() const = 0;
@@ -44,7 +45,7 @@ protected:
 
 /// Its lines never change once added (a list changes by lines added, or all of them replaced), so
 /// a line can be shared, by other lists and by whoever keeps it, without a copy.
-class TStringList : public TStrings {
+class POLINOM_EXPORT TStringList : public TStrings {
 public:
     int Count() const override { return static_cast<int>(FLines.size()); }
     AnsiString Get(int index) const override { return Line(index); }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "polinom/PolinomExport.h"
+
 /// The component, the class library under it and the window systems.
 namespace polinom {
 
@@ -15,7 +17,7 @@ namespace polinom {
 using AnsiString = std::string;
 
 /// Base of every error the platform raises. The message is 8-bit text.
-class Exception : public std::runtime_error {
+class POLINOM_EXPORT Exception : public std::runtime_error {
 public:
     /// An error whose message is message (code page 1251).
     explicit Exception(const AnsiString& message) : std::runtime_error(message) {}
@@ -24,21 +26,21 @@ public:
 };
 
 /// A text that is not an integer of the conversion's form, or out of its range.
-class EConvertError : public Exception {
+class POLINOM_EXPORT EConvertError : public Exception {
 public:
     /// Raised with a message, as every Exception is.
     using Exception::Exception;
 };
 
 /// Copying one object's contents into another that cannot take them (a null source).
-class EAssignError : public Exception {
+class POLINOM_EXPORT EAssignError : public Exception {
 public:
     /// Raised with a message, as every Exception is.
     using Exception::Exception;
 };
 
 /// An index outside a string list.
-class EStringListError : public Exception {
+class POLINOM_EXPORT EStringListError : public Exception {
 public:
     /// Raised with a message, as every Exception is.
     using Exception::Exception;
@@ -47,12 +49,12 @@ public:
 /// Text to a 32-bit signed integer: leading blanks, one sign, then decimal digits or a
 /// hexadecimal number introduced by "$", "x", "X", "0x" or "0X". The text ends at its end or at
 /// its first NUL. Raises EConvertError for anything else.
-std::int32_t StrToInt(std::string_view text);
+POLINOM_EXPORT std::int32_t StrToInt(std::string_view text);
 
 /// The same conversion without the exception: false when StrToInt would raise.
-bool TryStrToInt(std::string_view text, std::int32_t& value);
+POLINOM_EXPORT bool TryStrToInt(std::string_view text, std::int32_t& value);
 
 /// Decimal text, a minus sign for negative values and no sign otherwise.
-AnsiString IntToStr(std::int64_t value);
+POLINOM_EXPORT AnsiString IntToStr(std::int64_t value);
 
 }  // namespace polinom

@@ -6,13 +6,15 @@
 
 #include <memory>
 
+#include "polinom/qt/PolinomQtExport.h"
+
 namespace polinom {
 
 class TInstalledWindowSystem;
 
 /// The library's window system on Qt 6, installed for as long as this object lives, on the
 /// thread that runs the event loop.
-class TQtWindowSystem {
+class POLINOM_QT_EXPORT TQtWindowSystem {
 public:
     /// Starts Qt (on Wayland or X, as the session and QT_QPA_PLATFORM say), which reads no command
     /// line of the program's, and installs it as the library's window system: make it before the

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "polinom/qt/PolinomQtExport.h"
+
 namespace polinom {
 
 class TPolinom;
@@ -31,7 +33,7 @@ class TPolinom;
 /// that way. From then on each message is delivered as the component shows it. A presenter the
 /// program installs (SetMessagePresenter) goes before all this: it takes every message at once,
 /// and the widget neither signals nor opens a box.
-class TPolinomWidget : public QWidget {
+class POLINOM_QT_EXPORT TPolinomWidget : public QWidget {
     Q_OBJECT
     /// Whether each message also opens a modal box: messageBoxesEnabled().
     Q_PROPERTY(
