@@ -112,18 +112,50 @@ std::size_t ReadShortTokens(std::string_view line, std::size_t position, char de
     return position;
 }
 
-}  // namespace
+// Fast path: SWAR byte counting (zero-byte test of Bit Twiddling Hacks, byte lanes summed by one
+// multiplication), pinned by ParseCoefficients.DelimiterCountGivesExactRoom.
+// How many times delimiter occurs in line, eight bytes at a time: a byte equal to the delimiter
+// is a zero byte of word ^ EveryByte(delimiter), found without carries between bytes; each byte
+// lane counts its own zero bytes up to 255 words before the lanes are added up.
+std::size_t CountDelimiters(std::string_view line, char delimiter) {
+    constexpr std::uint64_t kLow7 = EveryByte(0x7F);
+    constexpr std::uint64_t kLowByteOfEachPair = 0x00FF00FF00FF00FFULL;
+    constexpr std::uint64_t kOneInEachPair = 0x0001000100010001ULL;
+    constexpr std::size_t kWordsPerSum = 255;  // a byte lane counts up to 255
+    const std::uint64_t pattern = EveryByte(static_cast<std::uint8_t>(delimiter));
+    std::size_t count = 0;
+    std::size_t at = 0;
+    while (line.size() - at >= sizeof(std::uint64_t)) {
+        std::uint64_t lanes = 0;
+        const std::size_t words = std::min(kWordsPerSum, (line.size() - at) / sizeof(std::uint64_t));
+        for (std::size_t k = 0; k < words; ++k, at += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, line.data() + at, sizeof word);
+            const std::uint64_t x = word ^ pattern;
+            lanes += (~(((x & kLow7) + kLow7) | x) >> 7) & EveryByte(1);
+        }
+        // The lanes in pairs first: eight lanes of up to 255 add up past a byte.
+        const std::uint64_t pairs = (lanes & kLowByteOfEachPair) + ((lanes >> 8) & kLowByteOfEachPair);
+        count += static_cast<std::size_t>((pairs * kOneInEachPair) >> 48);
+    }
+    return count +
+           static_cast<std::size_t>(std::count(line.begin() + static_cast<std::ptrdiff_t>(at), line.end(), delimiter));
+}
 
-TCoefficients ParseCoefficients(std::string_view line, char delimiter) {
+// How a line is read: every token through StrToInt, or the common ones straight from the line.
+enum class TReading { Exact, Fast };
+
+template <TReading kReading>
+TCoefficients ParseLine(std::string_view line, char delimiter) {
     TCoefficients result;
     // Every token but the last ends at a delimiter, so a line holds at most one token more than
     // delimiters, and exactly that many unless delimiters stand side by side. Room for that many
     // spares the copies of a growing array, and takes no address space for tokens never written.
-    ReserveWithHugePages(result, static_cast<std::size_t>(std::count(line.begin(), line.end(), delimiter)) + 1);
+    ReserveWithHugePages(result, CountDelimiters(line, delimiter) + 1);
     std::string token_with_minus;
-    // A digit as the delimiter would end a token inside its digits, which the plain reading
-    // does not look for.
-    const bool plain_decimals = !IsDigit(delimiter);
+    // A digit as the delimiter would end a token inside its digits, and a minus as the delimiter
+    // would be taken for a sign: the plain reading looks for neither.
+    const bool plain_decimals = kReading == TReading::Fast && !IsDigit(delimiter) && delimiter != '-';
     std::size_t position = 0;
     // At least one token is read, so an empty line fails as an empty token.
     do {
@@ -158,6 +190,16 @@ TCoefficients ParseCoefficients(std::string_view line, char delimiter) {
         result.push_back(static_cast<std::int32_t>(negative ? 0U - bits : bits));
     } while (position < line.size());
     return result;
+}
+
+}  // namespace
+
+TCoefficients ParseCoefficients(std::string_view line, char delimiter) {
+    return ParseLine<TReading::Fast>(line, delimiter);
+}
+
+TCoefficients ParseCoefficientsExactly(std::string_view line, char delimiter) {
+    return ParseLine<TReading::Exact>(line, delimiter);
 }
 
 std::pair<TCoefficients, TCoefficients> ParseCoefficientPair(std::string_view first, std::string_view second,
