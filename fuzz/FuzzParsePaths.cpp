@@ -59,10 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char delimiter = input[0];
     const std::string_view line = input.substr(1);
     CheckReadings(line, delimiter);
-    // Common tokens on both sides, so that the line's own tokens are met by the fast reading in
-    // the middle of a run of them, with a word or more of the line after each.
-    const std::string between = "-1234567" + std::string(1, delimiter) + "7654321" + delimiter + std::string(line) +
-                                delimiter + "12345678" + delimiter + "-7654321" + delimiter + "1";
+    // Common tokens on both sides, more than a block of them, so that the line's own tokens are met
+    // by the fast reading in the middle of a run of them.
+    std::string padding;
+    while (padding.size() < 80) padding += "-1234567" + std::string(1, delimiter) + "765" + delimiter;
+    const std::string between = padding + std::string(line) + delimiter + padding + "1";
     CheckReadings(between, delimiter);
     return 0;
 }

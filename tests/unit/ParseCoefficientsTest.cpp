@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "EachTwoHalvesWay.h"
 #include "component/ParseCoefficients.h"
@@ -149,7 +150,8 @@ TEST(ParseCoefficients, AnyByteAfterDigitsReadsAsStrToIntReadsTheToken) {
 
 // The fast reading takes the common tokens straight from the line, several bytes at a time, and
 // leaves every other token to the exact reading. An awkward token, first, inside or last in a line
-// long enough for the word-at-a-time reading, or alone, must read as the exact reading reads it:
+// long enough for the word-at-a-time reading, at every place in a block of common tokens, or
+// alone, must read as the exact reading reads it:
 // the same coefficients, or the same error. A digit as the delimiter turns the fast reading off.
 struct AwkwardToken {
     const char* name;
@@ -174,13 +176,22 @@ protected:
 TEST_P(FastAndExactReadingsAgree, WhereverTheTokenStands) {
     const std::string& token = GetParam().token;
     for (const char d : {',', ' ', ';', '.', '7'}) {
-        const std::string lines[] = {
+        const std::string delimiter(1, d);
+        std::vector<std::string> lines = {
             token,
             token + d + "1234567",
             token + "12345678" + d + "1",
-            "7654321" + std::string(1, d) + token + d + "12345678" + d + "-1234567",
-            "-7654321" + std::string(1, d) + "7654321" + d + token,
+            "7654321" + delimiter + token + d + "12345678" + d + "-1234567",
+            "-7654321" + delimiter + "7654321" + d + token,
         };
+        // Common tokens before it, of every length up to more than a block of them, and after it.
+        std::string after;
+        while (after.size() < 80) after += delimiter + "-1234567";
+        for (std::size_t offset = 0; offset < 80; ++offset) {
+            std::string before = offset % 2 == 1 ? "77" + delimiter : "";
+            while (before.size() < offset) before += "7" + delimiter;
+            lines.push_back(before + token + after);
+        }
         for (const std::string& line : lines) {
             SCOPED_TRACE(::testing::PrintToString(line) + " split at " + ::testing::PrintToString(d));
             EXPECT_EQ(Outcome(ParseCoefficients, line, d), Outcome(ParseCoefficientsExactly, line, d));
