@@ -160,10 +160,11 @@ std::size_t ReadTokensByBlock(std::string_view line, std::size_t position, char 
 // Fast path: SWAR token reading, the two word-at-a-time steps above (Anderson's byte test, Lemire's
 // eight-digit parse) applied token after token; each token it takes reads as StrToInt reads it.
 // Long lines are made almost only of tokens of one to seven digits, with or without a minus in
-// front, each followed by the delimiter. Such tokens are read here one after another, each from one
-// eight-byte word, for as long as they come and the line holds a word past the minus; each ends
-// with its delimiter passed over. Returns where the first token read otherwise begins (with a
-// non-digit delimiter only: with a digit one, a token may hold the delimiter).
+// front, each followed by the delimiter. Such tokens are read here, a block at a time while whole
+// blocks remain, then one after another, each from one eight-byte word, for as long as they come
+// and the line holds a word past the minus; each ends with its delimiter passed over. Returns
+// where the first token read otherwise begins (with a delimiter that is neither a digit nor a
+// minus only: a token may hold a digit delimiter, and a minus delimiter reads as a sign).
 std::size_t ReadShortTokens(std::string_view line, std::size_t position, char delimiter, TCoefficients& result) {
     if constexpr (std::endian::native != std::endian::little) return position;
     position = ReadTokensByBlock(line, position, delimiter, result);
