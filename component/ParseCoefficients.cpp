@@ -184,11 +184,13 @@ std::size_t ReadShortTokens(std::string_view line, std::size_t position, char de
     return position;
 }
 
-// Fast path: SWAR byte counting (zero-byte test of Bit Twiddling Hacks, byte lanes summed by one
-// multiplication), pinned by ParseCoefficients.DelimiterCountGivesExactRoom.
-// How many times delimiter occurs in line, eight bytes at a time: a byte equal to the delimiter
-// is a zero byte of word ^ EveryByte(delimiter), found without carries between bytes; each byte
-// lane counts its own zero bytes up to 255 words before the lanes are added up.
+// Fast path: SSE2 compares where the processor has them, else SWAR byte counting (zero-byte test
+// of Bit Twiddling Hacks, byte lanes summed by one multiplication), pinned by
+// ParseCoefficients.DelimiterCountGivesExactRoom.
+// How many times delimiter occurs in line, eight bytes at a time past the sixteen-byte steps: a
+// byte equal to the delimiter is a zero byte of word ^ EveryByte(delimiter), found without
+// carries between bytes; each byte lane counts its own zero bytes up to 255 words before the
+// lanes are added up.
 std::size_t CountDelimiters(std::string_view line, char delimiter) {
     constexpr std::uint64_t kLow7 = EveryByte(0x7F);
     constexpr std::uint64_t kLowByteOfEachPair = 0x00FF00FF00FF00FFULL;
@@ -197,6 +199,24 @@ std::size_t CountDelimiters(std::string_view line, char delimiter) {
     const std::uint64_t pattern = EveryByte(static_cast<std::uint8_t>(delimiter));
     std::size_t count = 0;
     std::size_t at = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time where the processor compares them at once: a byte equal to the
+    // delimiter compares as -1 and is subtracted, and each half's lanes are added up by one
+    // sum of absolute differences.
+    constexpr std::size_t kVector = sizeof(__m128i);
+    const __m128i bytes_wanted = _mm_set1_epi8(delimiter);
+    while (line.size() - at >= kVector) {
+        __m128i vector_lanes = _mm_setzero_si128();
+        const std::size_t vectors = std::min(kWordsPerSum, (line.size() - at) / kVector);
+        for (std::size_t k = 0; k < vectors; ++k, at += kVector) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
+            vector_lanes = _mm_sub_epi8(vector_lanes, _mm_cmpeq_epi8(bytes, bytes_wanted));
+        }
+        const __m128i halves = _mm_sad_epu8(vector_lanes, _mm_setzero_si128());
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(halves)) +
+                 static_cast<std::size_t>(_mm_extract_epi16(halves, 4));
+    }
+#endif
     while (line.size() - at >= sizeof(std::uint64_t)) {
         std::uint64_t lanes = 0;
         const std::size_t words = std::min(kWordsPerSum, (line.size() - at) / sizeof(std::uint64_t));
