@@ -3,7 +3,7 @@
 
 Each RESULT.json is what a benchmark program wrote with --benchmark_out (repetitions with
 aggregates). Prints one table per program, and for the recompute program its two targets: the
-recompute (assignment after assignment to one component) within 1.5 x the floor at N = 10^6,
+recompute (assignment after assignment to one component) within 0.25 x the floor at N = 10^6,
 and its time(10^6) / time(10^5) <= 11; the first assignment to a new component at N = 10^6 within
 40 ms, shown beside with huge pages and without.
 The recompute's times are the median wall time of the repetitions: long lines are worked on by two
@@ -16,7 +16,7 @@ import re
 import sys
 
 UNIT_TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
-FLOOR_RATIO_TARGET = 1.5
+FLOOR_RATIO_TARGET = 0.25
 GROWTH_TARGET = 11.0
 FIRST_RECOMPUTE_TARGET_MS = 40.0
 

@@ -27,6 +27,17 @@ inline std::size_t DecimalDigits(std::uint64_t u) {
     return guess + (u >= kPowersOfTen[guess] ? 1 : 0);
 }
 
+// Decimal digits of a 32-bit u, and 0 for 0, by comparisons alone: no table is read, so that a
+// loop over many numbers is done several at a time.
+inline std::uint32_t DecimalDigits32(std::uint32_t u) {
+    // Written out, so that the loop around it has no loop inside.
+    return static_cast<std::uint32_t>(u >= 1) + static_cast<std::uint32_t>(u >= 10) +
+           static_cast<std::uint32_t>(u >= 100) + static_cast<std::uint32_t>(u >= 1'000) +
+           static_cast<std::uint32_t>(u >= 10'000) + static_cast<std::uint32_t>(u >= 100'000) +
+           static_cast<std::uint32_t>(u >= 1'000'000) + static_cast<std::uint32_t>(u >= 10'000'000) +
+           static_cast<std::uint32_t>(u >= 100'000'000) + static_cast<std::uint32_t>(u >= 1'000'000'000);
+}
+
 // Fast path: branch-free absolute value (S. E. Anderson, Bit Twiddling Hacks), pinned as above.
 // |value|, without a branch on the sign.
 template <typename Integer>

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "polinom/platform/SysUtils.h"
 #include "system/HugePages.h"
 #include "system/TwoHalves.h"
@@ -87,15 +91,83 @@ bool ReadPlainDecimal(std::string_view line, std::size_t& position, char delimit
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Fast path: a bit map of the delimiters in a block of bytes (the structural index of simdjson,
+// G. Langdale and D. Lemire, 2019): SSE2 compares and byte masks where the processor has them
+// (every x86-64), SWAR compares (Bit Twiddling Hacks) and a multiplication that gathers one bit
+// of each byte elsewhere. Pinned by FastAndExactReadingsAgree and fuzz_parse_paths.
+// Bit k set where the byte at block + k is the delimiter, for the kDelimiterBlock bytes there.
+constexpr std::size_t kDelimiterBlock = 64;
+std::uint64_t DelimiterBits(const char* block, char delimiter) {
+    std::uint64_t bits = 0;
+#if defined(__SSE2__)
+    constexpr std::size_t kVector = sizeof(__m128i);
+    const __m128i pattern = _mm_set1_epi8(delimiter);
+    for (std::size_t k = 0; k < kDelimiterBlock; k += kVector) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + k));
+        const auto found = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, pattern)));
+        bits |= std::uint64_t{found} << k;
+    }
+#else
+    constexpr std::uint64_t kLow7 = EveryByte(0x7F);
+    // The lowest bit of byte i, moved to bit 56 + i; no two products meet, nor carry into the top byte.
+    constexpr std::uint64_t kGather = 0x0102040810204080ULL;
+    const std::uint64_t pattern = EveryByte(static_cast<std::uint8_t>(delimiter));
+    for (std::size_t k = 0; k < kDelimiterBlock; k += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, block + k, sizeof word);
+        const std::uint64_t x = word ^ pattern;
+        const std::uint64_t equal = (~(((x & kLow7) + kLow7) | x) >> 7) & EveryByte(1);
+        bits |= ((equal * kGather) >> 56) << k;
+    }
+#endif
+    return bits;
+}
+
+// Fast path: the tokens of a block read between the delimiters of its bit map, each one's digits
+// by Lemire's eight-digit parse. The end of each token comes from the map, not from the token
+// before it, so that tokens are read side by side rather than one after another. A token of one
+// to eight digits, with or without a minus in front, and nothing else, reads as StrToInt reads it.
+// Reads such tokens while whole blocks remain (with a word's room after them for the last token's
+// digits); returns where the first other token begins.
+std::size_t ReadTokensByBlock(std::string_view line, std::size_t position, char delimiter, TCoefficients& result) {
+    constexpr std::size_t kRoomAfter = sizeof(std::uint64_t) + 1;  // a minus and a word of digits
+    while (line.size() - position >= kDelimiterBlock + kRoomAfter) {
+        const char* const block = line.data() + position;
+        std::uint64_t ends = DelimiterBits(block, delimiter);
+        std::size_t start = 0;
+        while (ends != 0) {
+            const auto end = static_cast<std::size_t>(std::countr_zero(ends));
+            ends &= ends - 1;
+            const bool negative = block[start] == '-';
+            std::uint64_t word = 0;
+            std::memcpy(&word, block + start + (negative ? 1 : 0), sizeof word);
+            const int count = LeadingDigitCount(word);
+            // Digits and nothing else up to the delimiter: none, a ninth or any other byte is not.
+            if (count == 0 || static_cast<std::size_t>(count) + (negative ? 1 : 0) != end - start) {
+                return position + start;
+            }
+            const std::uint32_t value = DigitsValue(word, count);
+            result.push_back(static_cast<std::int32_t>(negative ? 0U - value : value));
+            start = end + 1;
+        }
+        // No delimiter in the whole block: its token is longer than any read here.
+        if (start == 0) return position;
+        position += start;
+    }
+    return position;
+}
+
 // Fast path: SWAR token reading, the two word-at-a-time steps above (Anderson's byte test, Lemire's
 // eight-digit parse) applied token after token; each token it takes reads as StrToInt reads it.
 // Long lines are made almost only of tokens of one to seven digits, with or without a minus in
-// front, each followed by the delimiter. Such tokens are read here one after another, each from one
-// eight-byte word, for as long as they come and the line holds a word past the minus; each ends
-// with its delimiter passed over. Returns where the first token read otherwise begins (with a
-// non-digit delimiter only: with a digit one, a token may hold the delimiter).
+// front, each followed by the delimiter. Such tokens are read here, a block at a time while whole
+// blocks remain, then one after another, each from one eight-byte word, for as long as they come
+// and the line holds a word past the minus; each ends with its delimiter passed over. Returns
+// where the first token read otherwise begins (with a delimiter that is neither a digit nor a
+// minus only: a token may hold a digit delimiter, and a minus delimiter reads as a sign).
 std::size_t ReadShortTokens(std::string_view line, std::size_t position, char delimiter, TCoefficients& result) {
     if constexpr (std::endian::native != std::endian::little) return position;
+    position = ReadTokensByBlock(line, position, delimiter, result);
     while (line.size() - position > sizeof(std::uint64_t)) {
         // Without a branch on the sign, which half the tokens have and half do not.
         const bool negative = line[position] == '-';
@@ -112,23 +184,82 @@ std::size_t ReadShortTokens(std::string_view line, std::size_t position, char de
     return position;
 }
 
-}  // namespace
+// Fast path: SSE2 compares where the processor has them, else SWAR byte counting (zero-byte test
+// of Bit Twiddling Hacks, byte lanes summed by one multiplication), pinned by
+// ParseCoefficients.DelimiterCountGivesExactRoom.
+// How many times delimiter occurs in line, eight bytes at a time past the sixteen-byte steps: a
+// byte equal to the delimiter is a zero byte of word ^ EveryByte(delimiter), found without
+// carries between bytes; each byte lane counts its own zero bytes up to 255 words before the
+// lanes are added up.
+std::size_t CountDelimiters(std::string_view line, char delimiter) {
+    constexpr std::uint64_t kLow7 = EveryByte(0x7F);
+    constexpr std::uint64_t kLowByteOfEachPair = 0x00FF00FF00FF00FFULL;
+    constexpr std::uint64_t kOneInEachPair = 0x0001000100010001ULL;
+    constexpr std::size_t kWordsPerSum = 255;  // a byte lane counts up to 255
+    const std::uint64_t pattern = EveryByte(static_cast<std::uint8_t>(delimiter));
+    std::size_t count = 0;
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time where the processor compares them at once: a byte equal to the
+    // delimiter compares as -1 and is subtracted, and each half's lanes are added up by one
+    // sum of absolute differences.
+    constexpr std::size_t kVector = sizeof(__m128i);
+    const __m128i bytes_wanted = _mm_set1_epi8(delimiter);
+    while (line.size() - at >= kVector) {
+        __m128i vector_lanes = _mm_setzero_si128();
+        const std::size_t vectors = std::min(kWordsPerSum, (line.size() - at) / kVector);
+        for (std::size_t k = 0; k < vectors; ++k, at += kVector) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
+            vector_lanes = _mm_sub_epi8(vector_lanes, _mm_cmpeq_epi8(bytes, bytes_wanted));
+        }
+        const __m128i halves = _mm_sad_epu8(vector_lanes, _mm_setzero_si128());
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(halves)) +
+                 static_cast<std::size_t>(_mm_extract_epi16(halves, 4));
+    }
+#endif
+    while (line.size() - at >= sizeof(std::uint64_t)) {
+        std::uint64_t lanes = 0;
+        const std::size_t words = std::min(kWordsPerSum, (line.size() - at) / sizeof(std::uint64_t));
+        for (std::size_t k = 0; k < words; ++k, at += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, line.data() + at, sizeof word);
+            const std::uint64_t x = word ^ pattern;
+            lanes += (~(((x & kLow7) + kLow7) | x) >> 7) & EveryByte(1);
+        }
+        // The lanes in pairs first: eight lanes of up to 255 add up past a byte.
+        const std::uint64_t pairs = (lanes & kLowByteOfEachPair) + ((lanes >> 8) & kLowByteOfEachPair);
+        count += static_cast<std::size_t>((pairs * kOneInEachPair) >> 48);
+    }
+    return count +
+           static_cast<std::size_t>(std::count(line.begin() + static_cast<std::ptrdiff_t>(at), line.end(), delimiter));
+}
 
-TCoefficients ParseCoefficients(std::string_view line, char delimiter) {
+// How a line is read: every token through StrToInt, or the common ones straight from the line.
+enum class TReading { Exact, Fast };
+
+template <TReading kReading>
+TCoefficients ParseLine(std::string_view line, char delimiter) {
     TCoefficients result;
     // Every token but the last ends at a delimiter, so a line holds at most one token more than
     // delimiters, and exactly that many unless delimiters stand side by side. Room for that many
     // spares the copies of a growing array, and takes no address space for tokens never written.
-    ReserveWithHugePages(result, static_cast<std::size_t>(std::count(line.begin(), line.end(), delimiter)) + 1);
+    ReserveWithHugePages(result, CountDelimiters(line, delimiter) + 1);
     std::string token_with_minus;
-    // A digit as the delimiter would end a token inside its digits, which the plain reading
-    // does not look for.
-    const bool plain_decimals = !IsDigit(delimiter);
+    // A digit as the delimiter would end a token inside its digits, and a minus as the delimiter
+    // would be taken for a sign: the plain reading looks for neither.
+    const bool plain_decimals = kReading == TReading::Fast && !IsDigit(delimiter) && delimiter != '-';
     std::size_t position = 0;
     // At least one token is read, so an empty line fails as an empty token.
-    do {
-        if (plain_decimals) position = ReadShortTokens(line, position, delimiter, result);
+    const auto skip_separators = [&line, &position, delimiter] {
         while (position < line.size() && (line[position] == delimiter || line[position] == '\0')) ++position;
+    };
+    do {
+        skip_separators();
+        // After a token read below, too, so that the tokens after an awkward one are read quickly.
+        if (plain_decimals) {
+            position = ReadShortTokens(line, position, delimiter, result);
+            skip_separators();
+        }
 
         const std::size_t start = position;
         // Most tokens are digits, or a minus and digits: both are read straight from the line.
@@ -158,6 +289,16 @@ TCoefficients ParseCoefficients(std::string_view line, char delimiter) {
         result.push_back(static_cast<std::int32_t>(negative ? 0U - bits : bits));
     } while (position < line.size());
     return result;
+}
+
+}  // namespace
+
+TCoefficients ParseCoefficients(std::string_view line, char delimiter) {
+    return ParseLine<TReading::Fast>(line, delimiter);
+}
+
+TCoefficients ParseCoefficientsExactly(std::string_view line, char delimiter) {
+    return ParseLine<TReading::Exact>(line, delimiter);
 }
 
 std::pair<TCoefficients, TCoefficients> ParseCoefficientPair(std::string_view first, std::string_view second,

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <new>
+#include <span>
 
 #include "component/DigitCount.h"
 #include "component/TermFormat.h"
@@ -26,6 +28,39 @@ constexpr std::size_t MultiplySizes(std::size_t count, std::size_t each) {
     return count * each;
 }
 
+// The non-zero coefficients of c[low, high) and their decimal digits, added to terms and digits.
+template <typename TCoefficientList>
+void CountTermsAndDigits(const TCoefficientList& c, std::size_t low, std::size_t high, std::size_t& terms,
+                         std::size_t& digits) {
+    for (std::size_t i = low; i < high; ++i) {
+        terms += c[i] != 0 ? 1 : 0;
+        digits += DecimalDigits(Magnitude(c[i]));  // 0 for a zero
+    }
+}
+
+// Fast path: digit counting by comparisons alone, which the compiler does for several coefficients
+// at once; pinned by TermsSize.IsTheSizeOfTheWrittenTerms at every digit count.
+// The same for a line's own 32-bit coefficients. Added up in 32 bits a block at a time: a block's
+// digits stay below 2^32.
+inline void CountTermsAndDigits(std::span<const std::int32_t> c, std::size_t low, std::size_t high, std::size_t& terms,
+                                std::size_t& digits) {
+    constexpr std::size_t kBlock = std::size_t{1} << 24;
+    for (std::size_t block = low; block < high; block += std::min(kBlock, high - block)) {
+        const std::size_t block_end = block + std::min(kBlock, high - block);
+        std::uint32_t block_terms = 0;
+        std::uint32_t block_digits = 0;
+        for (std::size_t i = block; i < block_end; ++i) {
+            const auto bits = static_cast<std::uint32_t>(c[i]);
+            const std::uint32_t sign = 0U - (bits >> 31);  // all ones for a negative coefficient
+            const std::uint32_t magnitude = (bits ^ sign) - sign;
+            block_terms += static_cast<std::uint32_t>(magnitude != 0);
+            block_digits += DecimalDigits32(magnitude);
+        }
+        terms += block_terms;
+        digits += block_digits;
+    }
+}
+
 // What TTermWriter writes for the terms of c from index first on. Each stretch of powers with the
 // same number of digits is summed in one pass without a branch, since about a tenth of the
 // coefficients, anywhere, are zero and about half are negative: a zero has no digits, and every
@@ -41,10 +76,7 @@ std::size_t TermsSize(const TCoefficientList& c, std::size_t first = 0) {
         const std::size_t high = std::min(c.size(), next_power_of_ten);
         std::size_t terms = 0;
         std::size_t coefficient_digits = 0;
-        for (std::size_t i = low; i < high; ++i) {
-            terms += c[i] != 0 ? 1 : 0;
-            coefficient_digits += DecimalDigits(Magnitude(c[i]));  // 0 for a zero
-        }
+        CountTermsAndDigits(c, low, high, terms, coefficient_digits);
         // Each stretch counts at most the line's own digits, which memory holds, and its frames.
         size = AddSizes(size,
                         AddSizes(coefficient_digits, MultiplySizes(terms, term_format::TermFrameSize(power_digits))));

@@ -18,7 +18,7 @@ build_dir=$1
 seconds=$2
 shift 2
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(fuzz_parse fuzz_recompute fuzz_form_reader)
+[[ ${#targets[@]} -gt 0 ]] || targets=(fuzz_parse fuzz_parse_paths fuzz_recompute fuzz_form_reader)
 
 fuzz_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work_dir=${FUZZ_WORK_DIR:-$fuzz_dir/corpus-work}

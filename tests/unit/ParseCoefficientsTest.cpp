@@ -2,6 +2,9 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "EachTwoHalvesWay.h"
 #include "component/ParseCoefficients.h"
@@ -139,6 +142,104 @@ TEST(ParseCoefficients, AnyByteAfterDigitsReadsAsStrToIntReadsTheToken) {
                     static_cast<std::int32_t>(negative ? 0U - static_cast<std::uint32_t>(expected) : expected);
                 EXPECT_EQ(ParseCoefficients(line, ','), (TCoefficients{value, 12345678}));
             }
+        }
+    }
+}
+
+// The fast reading takes the common tokens straight from the line, several bytes at a time, and
+// leaves every other token to the exact reading. An awkward token, first, inside or last in a line
+// long enough for the word-at-a-time reading, at every place in a block of common tokens, or
+// alone, must read as the exact reading reads it:
+// the same coefficients, or the same error. A digit as the delimiter turns the fast reading off.
+struct AwkwardToken {
+    const char* name;
+    std::string token;
+};
+
+void PrintTo(const AwkwardToken& row, std::ostream* os) { *os << ::testing::PrintToString(row.token); }
+
+class FastAndExactReadingsAgree : public ::testing::TestWithParam<AwkwardToken> {
+protected:
+    // The coefficients, or the error's message.
+    static std::pair<TCoefficients, std::string> Outcome(TCoefficients (*parse)(std::string_view, char),
+                                                         const std::string& line, char delimiter) {
+        try {
+            return {parse(line, delimiter), ""};
+        } catch (const EConvertError& error) {
+            return {{}, error.what()};
+        }
+    }
+};
+
+TEST_P(FastAndExactReadingsAgree, WhereverTheTokenStands) {
+    const std::string& token = GetParam().token;
+    for (const char d : {',', ' ', ';', '.', '7'}) {
+        const std::string delimiter(1, d);
+        std::vector<std::string> lines = {
+            token,
+            token + d + "1234567",
+            token + "12345678" + d + "1",
+            "7654321" + delimiter + token + d + "12345678" + d + "-1234567",
+            "-7654321" + delimiter + "7654321" + d + token,
+        };
+        // Common tokens before it, of every length up to more than a block of them, and after it.
+        std::string after;
+        while (after.size() < 80) after += delimiter + "-1234567";
+        for (std::size_t offset = 0; offset < 80; ++offset) {
+            std::string before = offset % 2 == 1 ? "77" + delimiter : "";
+            while (before.size() < offset) before += "7" + delimiter;
+            lines.push_back(before + token + after);
+        }
+        for (const std::string& line : lines) {
+            SCOPED_TRACE(::testing::PrintToString(line) + " split at " + ::testing::PrintToString(d));
+            EXPECT_EQ(Outcome(ParseCoefficients, line, d), Outcome(ParseCoefficientsExactly, line, d));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tokens, FastAndExactReadingsAgree,
+    ::testing::Values(
+        AwkwardToken{"Zero", "0"}, AwkwardToken{"MinusZero", "-0"}, AwkwardToken{"OneDigit", "7"},
+        AwkwardToken{"SevenDigits", "-1234567"}, AwkwardToken{"EightDigits", "99999999"},
+        AwkwardToken{"NineDigits", "-999999999"}, AwkwardToken{"TenDigits", "1000000000"},
+        AwkwardToken{"LargestPositive", "2147483647"}, AwkwardToken{"OnePastLargest", "2147483648"},
+        AwkwardToken{"MostNegativeWithOneMinus", "-2147483648"},
+        AwkwardToken{"MostNegativeWithTwoMinuses", "--2147483648"}, AwkwardToken{"OnePastMostNegative", "--2147483649"},
+        AwkwardToken{"OneBelowLargest", "-2147483646"}, AwkwardToken{"AllThirtyTwoBits", "4294967295"},
+        AwkwardToken{"LeadingZeros", "-00000000002147483647"}, AwkwardToken{"DollarHexadecimal", "$7FFFFFFF"},
+        AwkwardToken{"DollarHexadecimalHighBit", "-$80000000"},
+        AwkwardToken{"DollarHexadecimalPastRange", "$100000000"}, AwkwardToken{"ZeroXHexadecimal", "0x1f"},
+        AwkwardToken{"ZeroCapitalXHexadecimal", "0X1F"}, AwkwardToken{"XHexadecimal", "-x10"},
+        AwkwardToken{"HexPrefixAlone", "$"}, AwkwardToken{"ZeroXAlone", "0x"}, AwkwardToken{"PlusSign", "+5"},
+        AwkwardToken{"BlanksBefore", "  -5"}, AwkwardToken{"BlankAfter", "5 "}, AwkwardToken{"TabBefore", "\t5"},
+        AwkwardToken{"MinusInside", "12-34"}, AwkwardToken{"MinusAtEnd", "5-"}, AwkwardToken{"TwoMinusesAtEnd", "5--"},
+        AwkwardToken{"ThreeMinuses", "---5"}, AwkwardToken{"PlusAfterMinus", "-+5"}, AwkwardToken{"LoneMinus", "-"},
+        AwkwardToken{"NulBefore",
+                     "\0"
+                     "5"s},
+        AwkwardToken{"NulAfter", "5\0"s}, AwkwardToken{"NulInside", "12\0x"s},
+        AwkwardToken{"NulAfterSevenDigits", "1234567\0"s}, AwkwardToken{"UpperHalfByte", "5\xAC"},
+        AwkwardToken{"Exponent", "1e5"}, AwkwardToken{"Fraction", "1.5"}, AwkwardToken{"CommaInside", "1,5"},
+        AwkwardToken{"Empty", ""}),
+    test_support::RowName());
+
+// The coefficients' room is taken once, for one more than the delimiters counted: a line of
+// tokens without empty ones fills it exactly, at every length and wherever the line starts in
+// memory; a miscount would either grow the room or leave it larger.
+TEST(ParseCoefficients, DelimiterCountGivesExactRoom) {
+    std::string line;
+    for (int i = 0; line.size() < 5000; ++i) line += std::to_string(i % 3 == 0 ? -i : i) + ",";
+    for (std::size_t start = 0; start < 8; ++start) {
+        // Up to a word, a sum of 255 words and one more, two sums and more.
+        for (const std::size_t length :
+             {std::size_t{9}, std::size_t{2039}, std::size_t{2041}, std::size_t{4087}, line.size() - 8}) {
+            std::string_view part = std::string_view(line).substr(start, length);
+            while (part.front() == ',' || part.front() == '-') part.remove_prefix(1);
+            while (part.back() == ',' || part.back() == '-') part.remove_suffix(1);
+            SCOPED_TRACE(::testing::Message() << "start " << start << ", length " << length);
+            const TCoefficients parsed = ParseCoefficients(part, ',');
+            EXPECT_EQ(parsed.capacity(), parsed.size());
         }
     }
 }
