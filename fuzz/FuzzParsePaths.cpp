@@ -20,9 +20,9 @@ namespace {
 using fuzz_check::Escaped;
 using fuzz_check::Fail;
 
-// The coefficients, or the error's message.
+// The coefficients, as the model gives them, or the error's message.
 struct TOutcome {
-    std::optional<polinom::TCoefficients> Coefficients;
+    std::optional<std::vector<std::int32_t>> Coefficients;
     std::string Error;
 
     std::string Describe() const {
@@ -35,7 +35,8 @@ struct TOutcome {
 
 TOutcome Outcome(polinom::TCoefficients (*parse)(std::string_view, char), std::string_view line, char delimiter) {
     try {
-        return {parse(line, delimiter), ""};
+        const polinom::TCoefficients coefficients = parse(line, delimiter);
+        return {std::vector<std::int32_t>(coefficients.begin(), coefficients.end()), ""};
     } catch (const polinom::EConvertError& error) {
         return {std::nullopt, error.what()};
     }
