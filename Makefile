@@ -210,7 +210,8 @@ test-windows: windows-test-build linux-cli
 # programs, no window system) and run under qemu-user: the nearest this machine comes to the x86 Windows program. Their
 # tests, and polinom-cli against the Linux one. Only what runs is built: no benchmark, fuzz target
 # or desktop program.
-I686_TARGETS := polinom-cli polinom_unit_tests polinom_view_tests polinom_cli_tests polinom_cli_parts_tests
+I686_TARGETS := polinom-cli polinom_unit_tests polinom_small_pages_tests polinom_view_tests polinom_cli_tests \
+  polinom_cli_parts_tests
 i686-test-build: deps
 	$(call configure_in,$(I686_BUILD_DIR)) \
 	  $(if $(wildcard $(I686_BUILD_DIR)/CMakeCache.txt),,-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/i686-linux-gnu.cmake) \

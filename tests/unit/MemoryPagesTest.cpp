@@ -16,11 +16,14 @@ namespace {
 class PrepareForWritingTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The advice taken is not enough: an emulator (qemu's user mode) takes it and does nothing.
         void* probe = mmap(nullptr, FPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         ASSERT_NE(probe, MAP_FAILED);
-        const bool populates = madvise(probe, FPage, MADV_POPULATE_WRITE) == 0;
+        const bool populates =
+            madvise(probe, FPage, MADV_POPULATE_WRITE) == 0 && Resident(static_cast<char*>(probe), FPage) == "R";
         munmap(probe, FPage);
-        if (!populates) GTEST_SKIP() << "this kernel cannot populate pages for writing (before Linux 5.14)";
+        if (!populates)
+            GTEST_SKIP() << "this system does not populate pages for writing (a kernel before Linux 5.14, an emulator)";
     }
 
     // Which of the size bytes' pages from begin are in memory.
