@@ -49,6 +49,10 @@ timeout 120 "$WINE" "$installer" /S "/D=$folder" || fail "the installer ended wi
 for file in polinom.exe polinom-cli.exe README.md LICENSE Uninstall.exe; do
     [[ -f $folder_unix/$file ]] || fail "$file is not in the chosen folder"
 done
+# What the README links to and shows is there beside it.
+for file in $(grep -o '](docs/[^)#]*' "$folder_unix/README.md" | cut -c3- | sort -u); do
+    [[ -f $folder_unix/$file ]] || fail "$file, which the README links to, is not in the chosen folder"
+done
 
 expected=$'Полином 1: 1+2*(x^1)+3*(x^2)\n\nПолином 2: 4+5*(x^1)+6*(x^2)\n\nРезультат:  5+7*(x^1)+9*(x^2)\n\n'
 shown=$(timeout 60 "$WINE" "$folder\\polinom-cli.exe" 1,2,3 4,5,6; echo "status $?")
