@@ -149,7 +149,7 @@ press_on() {
 
 # close_box BOX DESCRIPTION: Enter, once, on the box titled "Polinom" whose window is BOX, once it has
 # the focus; the box must then be gone within 10 seconds.
-box_closed() { ! visible_windows '^Polinom$' | grep -qx "$1"; }
+box_closed() { ! visible_windows '^Polinom$' | grep -x "$1" >/dev/null; }
 close_box() {
     press_on "$1" Return || fail "$2 did not get the focus"
     wait_until 10 box_closed "$1" || fail "Enter did not close $2"

@@ -136,7 +136,7 @@ start_compositor() {
     # time the keys have gone by, unseen. With one held here, every later wtype's keys arrive.
     setsid wtype -s 2000000000 </dev/null >"$folder/keyboard.log" 2>&1 &
     started $!
-    seat_has_keyboard() { swaymsg -t get_inputs | grep -q '"type": "keyboard"'; }
+    seat_has_keyboard() { swaymsg -t get_inputs | grep '"type": "keyboard"' >/dev/null; }
     wait_until 20 seat_has_keyboard || failed "sway's seat has no keyboard"
     local names=(WAYLAND_DISPLAY SWAYSOCK XDG_RUNTIME_DIR) name
     [[ -z $2 ]] || start_accessibility_bus

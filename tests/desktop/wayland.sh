@@ -27,9 +27,9 @@ find_new_wayland_window() {
     return 1
 }
 
-wayland_window_exists() { wayland_windows | grep -q "^$1 "; }
+wayland_window_exists() { wayland_windows | grep "^$1 " >/dev/null; }
 wayland_window_gone() { ! wayland_window_exists "$1"; }
-wayland_has_focus() { wayland_windows | grep -q "^$1 [^ ]* true "; }
+wayland_has_focus() { wayland_windows | grep "^$1 [^ ]* true " >/dev/null; }
 
 # wayland_keys KEY...: the keys typed once, each named as xdotool names them (Return, ctrl+a,
 # shift+F10): the modifiers before the + held down around the last name's key.

@@ -112,7 +112,7 @@ done
 # shared libraries: each links them, and the plugin holds no widget of its own.
 for binary in usr/bin/polinom usr/bin/polinom-calculator usr/bin/polinom-cli \
               "usr/lib/$multiarch/qt6/plugins/designer/libpolinom-designer.so"; do
-    readelf -d "$root/$binary" | grep -q 'NEEDED.*\[libpolinom\(-qt\)\?\.so\.1\]' ||
+    readelf -d "$root/$binary" | grep 'NEEDED.*\[libpolinom\(-qt\)\?\.so\.1\]' >/dev/null ||
         { echo "FAIL: $binary links no shared Polinom library"; exit 1; }
 done
 if nm -C --defined-only "$root/usr/lib/$multiarch/qt6/plugins/designer/libpolinom-designer.so" |

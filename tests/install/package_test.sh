@@ -36,9 +36,9 @@ if [[ $packaged != "$installed" ]]; then
 fi
 twice=$(echo "$packaged" | uniq -d)
 [[ -z $twice ]] || { echo "FAIL: files in more than one package: $twice"; failed=1; }
-files_of "${package_file[polinom]}" | grep -qv '^usr/bin/\|^usr/share/' &&
+files_of "${package_file[polinom]}" | grep -v '^usr/bin/\|^usr/share/' >/dev/null &&
     { echo "FAIL: polinom holds more than programs and their data"; failed=1; }
-files_of "${package_file[libpolinom-dev]}" | grep -q 'libpolinom-qt\|/qt/\|polinom-qt\.pc\|widgets' &&
+files_of "${package_file[libpolinom-dev]}" | grep 'libpolinom-qt\|/qt/\|polinom-qt\.pc\|widgets' >/dev/null &&
     { echo "FAIL: libpolinom-dev holds the Qt window system"; failed=1; }
 # Each shared library by its SONAME in its own package, the link a program is built with in the
 # -dev package, which depends on exactly this version of it.
@@ -47,28 +47,28 @@ for case in "libpolinom1 libpolinom-dev libpolinom" "libpolinom-qt1 libpolinom-q
     runtime_files=$(files_of "${package_file[$runtime]}" | grep -v '^usr/share/doc/' | LC_ALL=C sort)
     [[ $runtime_files == "usr/lib/$(gcc -print-multiarch)/$library.so.1"$'\n'"usr/lib/$(gcc -print-multiarch)/$library.so.1.0.0" ]] ||
         { echo "FAIL: $runtime holds other than $library.so.1: $runtime_files"; failed=1; }
-    files_of "${package_file[$dev]}" | grep -qx "usr/lib/[^/]*/$library\.so" ||
+    files_of "${package_file[$dev]}" | grep -x "usr/lib/[^/]*/$library\.so" >/dev/null ||
         { echo "FAIL: $dev lacks the link $library.so"; failed=1; }
     [[ $(dpkg-deb --field "${package_file[$dev]}" Depends) == *"$runtime (= 1.0.0)"* ]] ||
         { echo "FAIL: $dev does not depend on $runtime (= 1.0.0)"; failed=1; }
     [[ $(dpkg-deb --field "${package_file[polinom]}" Depends) == *"$runtime (= 1.0.0)"* ]] ||
         { echo "FAIL: polinom does not depend on $runtime (= 1.0.0)"; failed=1; }
-    dpkg-deb --info "${package_file[$runtime]}" shlibs | grep -qx "$library 1 $runtime (= 1.0.0)" ||
+    dpkg-deb --info "${package_file[$runtime]}" shlibs | grep -x "$library 1 $runtime (= 1.0.0)" >/dev/null ||
         { echo "FAIL: $runtime's shlibs file does not name $library 1"; failed=1; }
-    dpkg-deb --info "${package_file[$runtime]}" triggers | grep -q 'ldconfig' ||
+    dpkg-deb --info "${package_file[$runtime]}" triggers | grep 'ldconfig' >/dev/null ||
         { echo "FAIL: $runtime does not trigger ldconfig"; failed=1; }
 done
 mkdir -p "$work/unpacked"
 for package in "${package_file[@]}"; do dpkg-deb -x "$package" "$work/unpacked"; done
 while read -r binary; do
-    readelf -d "$binary" | grep -q 'R\(UN\)\?PATH' && { echo "FAIL: $binary has a search path"; failed=1; }
+    readelf -d "$binary" | grep 'R\(UN\)\?PATH' >/dev/null && { echo "FAIL: $binary has a search path"; failed=1; }
 done < <(find "$work/unpacked" -type f \( -path '*/bin/*' -o -name '*.so*' \))
 for pc in polinom-qt.pc polinom-widgets.pc; do
-    files_of "${package_file[libpolinom-qt-dev]}" | grep -q "/pkgconfig/$pc\$" ||
+    files_of "${package_file[libpolinom-qt-dev]}" | grep "/pkgconfig/$pc\$" >/dev/null ||
         { echo "FAIL: libpolinom-qt-dev lacks $pc"; failed=1; }
 done
 
-files_of "${package_file[polinom-designer-plugin]}" | grep -qv '^usr/lib/[^/]*/qt6/plugins/designer/\|^usr/share/doc/' &&
+files_of "${package_file[polinom-designer-plugin]}" | grep -v '^usr/lib/[^/]*/qt6/plugins/designer/\|^usr/share/doc/' >/dev/null &&
     { echo "FAIL: polinom-designer-plugin holds more than the plugin"; failed=1; }
 echo "polinom-designer-plugin Depends: $(dpkg-deb --field "${package_file[polinom-designer-plugin]}" Depends)"
 

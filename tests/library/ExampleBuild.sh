@@ -23,7 +23,7 @@ build_example() {
 # it printed.
 check_example() {
     local how=$1 program=$2 actual expected
-    if ! readelf -d "$program" | grep -q 'NEEDED.*\[libpolinom\.so\.1\]'; then
+    if ! readelf -d "$program" | grep 'NEEDED.*\[libpolinom\.so\.1\]' >/dev/null; then
         echo "FAIL: the example built with $how does not link libpolinom.so.1:"
         readelf -d "$program" | grep NEEDED
         return 1

@@ -84,7 +84,7 @@ refused() {
             >"$log" 2>&1; then
         echo "FAIL: find_package(Polinom COMPONENTS $1) was satisfied"
         failed=1
-    elif ! tr -s '[:space:]' ' ' <"$log" | grep -qF "$2"; then  # CMake wraps its messages
+    elif ! tr -s '[:space:]' ' ' <"$log" | grep -F "$2" >/dev/null; then  # CMake wraps its messages
         echo "FAIL: find_package(Polinom COMPONENTS $1) failed without saying '$2':"
         cat "$log"
         failed=1

@@ -33,7 +33,7 @@ seen=''
 for box in 1 2 3 4 5; do
     wait_until 30 new_window_or_end Polinom || fail "no box $box within 30 s"
     program_gone && fail "the program ended before box $box: $(cat "$work/program.log"; grep -v '^\[' "$work/wayland.txt")"
-    wayland_windows | grep -q "^$new_window polinom " || fail "box $box is not the program's Wayland window"
+    wayland_windows | grep "^$new_window polinom " >/dev/null || fail "box $box is not the program's Wayland window"
     seen+=" $new_window"
     wayland_close_box "$new_window" "box $box"
 done
@@ -87,7 +87,7 @@ wayland_press_on "$form" shift+F10 || fail "Form1 lost the focus at scale 2"
 menu_at_scale_2() { form_picture "$work/menu2.png" && (($(differing_pixels "$work/no-menu-doubled.png" "$work/menu2.png") > 2000)); }
 wait_until 10 menu_at_scale_2 || fail "Shift+F10 opened no menu at scale 2"
 grim "$screenshot_dir/polinom-wayland-scale2.png"
-tail -n "+$((requests_before_menu + 1))" "$work/wayland.txt" | grep -q 'set_buffer_scale(2)' ||
+tail -n "+$((requests_before_menu + 1))" "$work/wayland.txt" | grep 'set_buffer_scale(2)' >/dev/null ||
     fail "the menu opened at scale 2 does not draw at buffer scale 2: $(grep -o 'set_buffer_scale([0-9]*)' "$work/wayland.txt" | sort | uniq -c)"
 wayland_keys Escape
 desktop_test_cleanup

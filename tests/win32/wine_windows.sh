@@ -11,7 +11,7 @@ box=''
 focused_box() { box=$(visible_windows '^Polinom$' | head -n 1); [[ -n $box ]] && has_focus "$box"; }
 # The message is the box's text view (window class TMemo), named by the message itself: an unnamed
 # part reads as (none).
-box_reads() { msaa box | grep -qxF "part TMemo name: '$1'"; }
+box_reads() { msaa box | grep -xF "part TMemo name: '$1'" >/dev/null; }
 
 # close_boxes MESSAGE...: one box "Polinom" after another, each reading its MESSAGE (line ends
 # written \r\n), closed with Enter once it has the focus. With boxes_owner set to a window's title,
@@ -24,7 +24,7 @@ close_boxes() {
         wait_until 30 focused_box || fail "message box $number did not appear with the focus"
         wait_until 10 box_reads "$message" || fail "box $number does not read \"$message\" through MSAA: $(msaa box)"
         if [[ -n $boxes_owner ]]; then
-            msaa box | grep -qxF "box owner: '$boxes_owner'" ||
+            msaa box | grep -xF "box owner: '$boxes_owner'" >/dev/null ||
                 fail "box $number (\"$message\") does not stand over the window $boxes_owner: $(msaa box)"
         fi
         close_box "$box" "message box $number"
