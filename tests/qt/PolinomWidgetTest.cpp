@@ -259,7 +259,7 @@ TEST_F(PolinomWidgetTest, AWidgetTakesFocusAndCopiesAsATextBoxDoes) {
     widget.assignPolinoms({QStringLiteral("1"), QStringLiteral("2")});
     // The boxes of the assignment have closed: the host is the active window again.
     FHost->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(FHost.get()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FHost->isActiveWindow(); }, 5000));
     widget.setFocus();
     ASSERT_EQ(QApplication::focusWidget(), &ViewOf(widget));
     EXPECT_NE(widget.focusPolicy() & Qt::TabFocus, 0);
