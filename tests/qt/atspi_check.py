@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """What a screen reader finds of the running program, read through AT-SPI.
 
-    atspi_check.py box TEXT       an open alert "Polinom" shows a label whose name and text are TEXT
+    atspi_check.py box TEXT       the one open alert "Polinom" shows a label whose name and text are
+                                  TEXT
     atspi_check.py memo NAME      Form1 holds an empty read-only multi-line text area named NAME
     atspi_check.py text WINDOW LINE..
                                   the window WINDOW holds a read-only multi-line text area whose
@@ -63,16 +64,15 @@ def whole_text(accessible):
     return text.characterCount, text.getText(0, -1)
 
 
+# The boxes are modal and open one at a time: a second alert is one that closed and is still listed,
+# whose text must not stand for the open one's.
 def check_box(expected):
-    for dialog in everything():
-        if dialog.getRole() != pyatspi.ROLE_ALERT or dialog.name != "Polinom":
-            continue
-        labels = [each for each in descendants(dialog) if each.getRole() == pyatspi.ROLE_LABEL]
-        found = [(label.name, whole_text(label)[1]) for label in labels]
-        if (expected, expected) in found:
-            return True, ""
-        return False, f"alert 'Polinom' labels (name, text): {found}"
-    return False, "no alert 'Polinom'"
+    alerts = [each for each in everything() if each.getRole() == pyatspi.ROLE_ALERT and each.name == "Polinom"]
+    if len(alerts) != 1:
+        return False, f"{len(alerts)} alerts 'Polinom' open"
+    labels = [each for each in descendants(alerts[0]) if each.getRole() == pyatspi.ROLE_LABEL]
+    found = [(label.name, whole_text(label)[1]) for label in labels]
+    return (expected, expected) in found, f"alert 'Polinom' labels (name, text): {found}, wanted {expected!r}"
 
 
 def check_memo(name):

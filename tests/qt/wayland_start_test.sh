@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The desktop program on the run's Wayland compositor (headless sway, no X server at all), started
 # as from a Wayland session's menu: WAYLAND_DISPLAY set, neither DISPLAY nor QT_QPA_PLATFORM. It
-# must start on Wayland by itself: its five boxes "Polinom", each a native Wayland window closed by
-# Enter, then Form1, 870x640, its text box read through AT-SPI as on X; Shift+F10 opens the text
-# box's menu over it and Escape closes it; at the output's scale 2 Form1 keeps its size and place
-# and the menu opened then draws at twice the pixels; closing Form1 ends it with status 0, and it
-# prints nothing but the Wayland requests and events the test asks for. The pictures at scale 1 and
-# 2 are kept in SCREENSHOT_DIR.
+# must start on Wayland by itself: its five boxes "Polinom", each a native Wayland window whose
+# message a screen reader reads through AT-SPI as on X, closed by Enter, then Form1, 870x640, its
+# text box read through AT-SPI as on X; Shift+F10 opens the text box's menu over it and Escape
+# closes it; at the output's scale 2 Form1 keeps its size and place and the menu opened then draws
+# at twice the pixels; closing Form1 ends it with status 0, and it prints nothing but the Wayland
+# requests and events the test asks for. The pictures at scale 1 and 2 are kept in SCREENSHOT_DIR.
 #
 #   wayland_start_test.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
@@ -29,12 +29,16 @@ program_gone() { ! process_runs "$program_pid"; }
 # A window so titled, new, or the program's end, which the caller then tells apart.
 new_window_or_end() { program_gone || find_new_wayland_window "$1" "$seen"; }
 
+# What each box says, as a screen reader reads it.
+messages=(Constustor Addition $'Input polinoms here\r\n' '' '')
 seen=''
 for box in 1 2 3 4 5; do
     wait_until 30 new_window_or_end Polinom || fail "no box $box within 30 s"
     program_gone && fail "the program ended before box $box: $(cat "$work/program.log"; grep -v '^\[' "$work/wayland.txt")"
     wayland_windows | grep "^$new_window polinom " >/dev/null || fail "box $box is not the program's Wayland window"
     seen+=" $new_window"
+    atspi box "${messages[box - 1]}" ||
+        fail "a screen reader does not read box $box as $(printf %q "${messages[box - 1]}"): $(tail -n 1 "$work/atspi-check.log")"
     wayland_close_box "$new_window" "box $box"
 done
 wait_until 30 new_window_or_end Form1 || fail "no Form1 within 30 s of the last box"
