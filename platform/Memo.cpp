@@ -68,6 +68,10 @@ TCustomMemo::TCustomMemo(TComponent* AOwner) : TWinControl(AOwner) {
     SetBounds(0, 0, kDefaultMemoWidth, kDefaultMemoHeight);
 }
 
+// The window reads the text to the end: a primary selection made in it takes its copy as the
+// window closes, which must come before the text goes.
+TCustomMemo::~TCustomMemo() { DestroyHandle(); }
+
 int TCustomMemo::LineCount() const {
     if (FText.empty()) return 0;
     return static_cast<int>(EndsWithLineBreak(FText) ? FLineBreaks : FLineBreaks + 1);

@@ -47,6 +47,8 @@ class POLINOM_EXPORT TCustomMemo : public TWinControl {
 public:
     /// An empty memo owned by AOwner.
     explicit TCustomMemo(TComponent* AOwner);
+    /// Closes its window while the text the window shows still exists.
+    ~TCustomMemo() override;
     /// Its stored properties: a control's, and ReadOnly and Lines.
     static const TClassInfo& ClassInfo();
 
