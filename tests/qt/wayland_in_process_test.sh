@@ -17,9 +17,10 @@ use_desktop || { echo "FAIL: $desktop_error" >&2; exit 1; }
 [[ -n ${WAYLAND_DISPLAY:-} ]] || { echo "FAIL: the run's desktop is no Wayland compositor" >&2; exit 1; }
 export POLINOM_TEST_PLATFORM=wayland
 
-# In the sanitizer build: the toolkit's libraries' own report, silenced by library name.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/asan-toolkit.supp"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/../lsan.supp"
+# In the sanitizer build, no leak check here: Qt 6.4's Wayland platform never frees what its
+# clipboard and primary selection were given (the text a selection offers among it) as the
+# application ends. The same cases run with the leak check on the offscreen platform.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 "$tests" --gtest_filter="$filter" | tee "$work/tests.log"
 if grep -q '^\[  SKIPPED \]' "$work/tests.log"; then
