@@ -81,7 +81,7 @@ TEST_F(MemoViewTest, MouseDragAndDoubleClickSelect) {
 }
 
 // X11's primary selection, which a middle click pastes. Qt's offscreen platform has none: these
-// checks run on the X server of the test run's desktop (x11_clipboard_test.sh).
+// checks run on the X server of the test run's desktop (in_process_on_desktop_test.sh).
 TEST_F(MemoViewTest, SelectingSetsThePrimarySelection) {
     QClipboard* clipboard = QApplication::clipboard();
     if (!clipboard->supportsSelection()) GTEST_SKIP() << "no primary selection on this platform";

@@ -72,7 +72,7 @@ take_picture "$screenshot_dir/$picture"
 
 # On Wayland, the sum on the clipboard and in the primary selection as another program pastes it:
 # Tab past the delimiter and Add to the text box, Ctrl+A, Ctrl+C. (On X the in-process tests read
-# them, x11_clipboard_test.sh.)
+# them, in_process_on_desktop_test.sh.)
 if [[ -n ${WAYLAND_DISPLAY:-} ]]; then
     press Tab Tab Tab ctrl+a ctrl+c
     sum=$'Полином 1: 1+2*(x^1)+3*(x^2)\n\nПолином 2: 4+5*(x^1)+6*(x^2)\n\nРезультат:  5+7*(x^1)+9*(x^2)\n\n'
