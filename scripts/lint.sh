@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Static checks over our own code: clang-format over the whole tree's C++; then clang-tidy
-# (checks in .clang-tidy) with the compile commands of BUILD_DIR, two files at a time, and
-# cppcheck, both over the sources of platform/, system/, component/, app/, cli/ and widgets/ and the headers
-# they include from there and from include/ (tests, fuzz targets, benchmarks and generated files are left out).
+# (checks in .clang-tidy) with the compile commands of BUILD_DIR, and cppcheck, both over the
+# sources of platform/, system/, component/, app/, cli/ and widgets/ and the headers they include
+# from there and from include/ (tests, fuzz targets, benchmarks and generated files are left out).
 # Prints each finding once and fails when there is any.
+#
+# clang-tidy reads the sources of one target, which share one compile command, as one unit (a file
+# that includes them all), two units at a time: most of its time goes to the headers every source
+# includes (the standard library's, Qt's), read once per unit instead of once per source. So, as in
+# a unity build, the names in two sources' anonymous namespaces must differ. The build compiles
+# every source alone, so a source that does not include what it uses still fails there.
 #
 #   bash scripts/lint.sh BUILD_DIR        (LINT_JOBS=N runs N clang-tidy processes; default 2)
 set -euo pipefail
@@ -21,25 +27,45 @@ for tool in clang-format clang-tidy cppcheck python3; do
 done
 
 ours='(platform|system|component|app|cli|widgets|include/polinom|polinom)/'
-mapfile -t sources < <(python3 - "$compile_commands" "$root" <<'EOF'
-import json, os, re, sys
-commands, root = sys.argv[1], sys.argv[2]
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# One unit per compile command: $scratch/unit_N.cpp, with its command in $scratch's own
+# compile_commands.json. Prints how many sources the units hold.
+source_count=$(python3 - "$compile_commands" "$root" "$scratch" <<'EOF'
+import collections, json, os, re, shlex, sys
+commands, root, scratch = sys.argv[1], sys.argv[2], sys.argv[3]
 ours = re.compile(re.escape(root) + r"/(platform|system|component|app|cli|widgets)/")
-files = set()
+units = collections.defaultdict(set)
 for entry in json.load(open(commands)):
     path = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
-    if ours.match(path):
-        files.add(path)
-print("\n".join(sorted(files)))
+    if not ours.match(path):
+        continue
+    words = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    kept, skip = [], False
+    for word in words:
+        if skip:
+            skip = False
+        elif word in ("-o", "-c"):
+            skip = True
+        elif os.path.normpath(os.path.join(entry["directory"], word)) != path:
+            kept.append(word)
+    units[(entry["directory"], tuple(kept))].add(path)
+entries = []
+for number, ((directory, command), sources) in enumerate(sorted(units.items())):
+    unit = os.path.join(scratch, f"unit_{number}.cpp")
+    with open(unit, "w") as out:
+        out.writelines(f'#include "{source}"\n' for source in sorted(sources))
+    entries.append({"directory": directory, "file": unit, "arguments": [*command, "-c", unit]})
+json.dump(entries, open(os.path.join(scratch, "compile_commands.json"), "w"))
+print(sum(len(sources) for sources in units.values()))
 EOF
 )
-if [[ ${#sources[@]} -eq 0 ]]; then
+if [[ $source_count -eq 0 ]]; then
   echo "lint: no sources of ours in $compile_commands" >&2
   exit 2
 fi
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 
 # Headers count only from our folders of the source tree, never from the build folder's
 # generated code, even when the build folder sits inside the tree. The build reaches a layer's
@@ -53,16 +79,20 @@ format_status=0
 
 # Every file is read as C++20: the one built as C++23 (platform/TextGrowth.cpp) makes this
 # clang-tidy crash on the C++23 parts of the standard library, and is checked in its C++20 form.
-echo "lint: clang-tidy over ${#sources[@]} files ($jobs at a time)"
-printf '%s\0' "${sources[@]}" |
-  xargs -0 -P "$jobs" -I{} sh -c 'clang-tidy -p "$1" --quiet --extra-arg=-std=c++20 --header-filter="$2" "$3" >"$4/$(printf %s "$3" | tr / _).tidy" 2>&1 || true' \
-    sh "$build_dir" "$header_filter" {} "$scratch"
+units=("$scratch"/unit_*.cpp)
+echo "lint: clang-tidy over $source_count files in ${#units[@]} units ($jobs at a time)"
+printf '%s\0' "${units[@]}" |
+  xargs -0 -P "$jobs" -I{} sh -c 'clang-tidy -p "$1" --config-file="$2/.clang-tidy" --quiet --extra-arg=-std=c++20 --header-filter="$3" "$4" >"$4.tidy" 2>&1 || true' \
+    sh "$scratch" "$root" "$header_filter" {}
 
 # One block per diagnostic (its notes included), each printed once: a header's finding shows in
-# every file that includes it.
+# every file that includes it. The checks that hold only for headers see a unit's sources as
+# headers too: their findings count in headers alone, as when each source is read by itself.
 tidy_findings=$(cat "$scratch"/*.tidy | python3 -c '
 import re, sys
 start = re.compile(r"^\S.*:\d+:\d+: (warning|error): ")
+for_headers_only = re.compile(r"^\S*\.cpp:\d+:\d+: .*\[(cert-dcl59-cpp|google-build-namespaces|"
+                              r"bugprone-dynamic-static-initializers|bugprone-suspicious-include)(,[^]]*)?\]$")
 blocks, current = [], None
 for line in sys.stdin:
     if re.match(r"^\d+ warnings? (and \d+ errors? )?generated\.$", line.strip()) or line.startswith("Error while processing"):
@@ -77,6 +107,8 @@ for line in sys.stdin:
 seen = set()
 for block in blocks:
     text = "".join(block)
+    if for_headers_only.match(block[0].rstrip("\n")):
+        continue
     if text not in seen:
         seen.add(text)
         sys.stdout.write(text)
