@@ -20,11 +20,14 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/RemoveRunPath.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/RemoveLdconfigCalls.cmake)
-# The library packages' shlibs files tell other packages built against them what to depend on.
-# dpkg-shlibdeps runs in each package's folder of files, beside the others: it finds this build's
-# own libraries in theirs, and the packages that link them depend on them by name.
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY "=")
+# The library packages' shlibs files tell other packages built against them what to depend on:
+# each library by its SONAME, at exactly this version. They are written here rather than by cpack,
+# which would run `file` on every file of every package to find the libraries, the reference
+# manual's hundreds of files included. dpkg-shlibdeps runs in each package's folder of files,
+# beside the others: it finds this build's own libraries in theirs. The -dev packages hold no
+# program or shared library, and their dependencies are written below: they are not scanned.
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_DEBIAN_QTDEVELOPMENT_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ../Runtime/usr/${CMAKE_INSTALL_LIBDIR}
     ../QtRuntime/usr/${CMAKE_INSTALL_LIBDIR})
 set(polinom_runtime_depends "")
@@ -48,9 +51,17 @@ announces each step in a message box; polinom-cli does the same work on a
 command line, without a display.")
 
 set(polinom_so ${PROJECT_VERSION_MAJOR})
+# polinom_library_control(COMPONENT LIBRARY PACKAGE): the control files a library's package
+# carries besides its own: ldconfig's trigger and the shlibs file.
+function(polinom_library_control component library package)
+  set(folder ${PROJECT_BINARY_DIR}/packaging/${package})
+  file(WRITE ${folder}/shlibs "${library} ${polinom_so} ${package} (= ${PROJECT_VERSION})\n")
+  set(CPACK_DEBIAN_${component}_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/deb/triggers ${folder}/shlibs
+      PARENT_SCOPE)
+endfunction()
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libpolinom${polinom_so})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/deb/triggers)
+polinom_library_control(RUNTIME libpolinom libpolinom${polinom_so})
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "polynomial memo component for C++ programs (shared library)
 TPolinom is a read-only memo that takes two polynomials as lines of integer
 coefficients and writes both and their sum in readable form, announcing each
@@ -59,7 +70,7 @@ library it is built on. It needs no window system.")
 
 set(CPACK_DEBIAN_QTRUNTIME_PACKAGE_NAME libpolinom-qt${polinom_so})
 set(CPACK_DEBIAN_QTRUNTIME_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_QTRUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/deb/triggers)
+polinom_library_control(QTRUNTIME libpolinom-qt libpolinom-qt${polinom_so})
 if(POLINOM_SHARED)
   set(CPACK_DEBIAN_QTRUNTIME_PACKAGE_DEPENDS "libpolinom${PROJECT_VERSION_MAJOR} (= ${PROJECT_VERSION})")
 endif()
