@@ -5,10 +5,11 @@ layer that includes a header of a layer above it, or beside it, does not build.
     layers_test.py COMPILE_COMMANDS_JSON SOURCE_ROOT BACKEND...
 
 Headers are looked for under the root and under include/ (those offered to other programs).
-Each case compiles a one-line file, #include "HEADER", with the very command the build uses for a
-source file of the layer (compile_commands.json), and expects it to build, or to fail because that
-very header is not found. Any other failure (a header the probed one includes, missing here) is an
-error of the test, not a pass: so the toolkit's own include folders are added to every probe, and a
+Each case preprocesses a one-line file, #include "HEADER", with the very command the build uses for
+a source file of the layer (compile_commands.json), and expects every include to be found, or the
+failure to be that very header not found: what a layer sees is the preprocessor's business, and the
+builds compile every header anyway. Any other failure (a header the probed one includes, missing
+here) is an error of the test, not a pass: so the toolkit's own include folders are added to every probe, and a
 header seen across a layer still fails the case even when what it includes is missing.
 
 BACKEND names the window backends this build makes (qt, win32): the rows of a backend not built here
@@ -100,12 +101,12 @@ def sees(directory, command, header, scratch):
     probe = os.path.join(scratch, "probe.cpp")
     with open(probe, "w") as out:
         out.write(f'#include "{header}"\n')
-    run = subprocess.run(command + ["-fsyntax-only", probe], cwd=directory, capture_output=True, text=True)
+    run = subprocess.run(command + ["-E", "-o", os.devnull, probe], cwd=directory, capture_output=True, text=True)
     if run.returncode == 0:
         return True
     if not_found(run.stderr, header):
         return False
-    raise TestError(f"{header} did not build for another reason than not being found:\n{run.stderr.strip()}")
+    raise TestError(f"{header} failed to preprocess for another reason than not being found:\n{run.stderr.strip()}")
 
 
 def main():
