@@ -142,9 +142,11 @@ test-lint: test-build
 # line, Qt and fuzz corpus tests). The desktop, install, documentation and build checks, which test
 # how the pieces meet rather than the memory they use, run once, in test-normal.
 # Their debugging information is line tables only, all a sanitizer's report needs: a quarter less
-# compiling than full information.
+# compiling than full information. Every target compiles its sources a few to an object (a unity
+# build), reading the Qt and standard headers a few times instead of once per source; the build of
+# test-normal compiles each source alone, so a source that lacks an include still fails there.
 test-asan: deps
-	$(call configure_in,$(ASAN_BUILD_DIR)) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+	$(call configure_in,$(ASAN_BUILD_DIR)) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_UNITY_BUILD=ON \
 	  -DPOLINOM_SANITIZE=ON -DPOLINOM_BENCH=OFF -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD_DIR) -j$(JOBS)
 	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j$(JOBS) -LE 'nosanitize|e2e|install|docs|build'
