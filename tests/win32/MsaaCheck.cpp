@@ -3,7 +3,7 @@
 //
 //   msaa_check form   Form1's outer size, its memo's place in its client area, window class and
 //                     style, and the memo's accessible role, state and value
-//   msaa_check box    the open box "Polinom": the title of the window it is owned by, its
+//   msaa_check box    the open box "Polinom", in the foreground: the title of the window it is owned by, its
 //                     accessible role and name, and the window class, role and name of each of its
 //                     parts
 //   msaa_check memo TITLE
@@ -108,10 +108,22 @@ int CheckForm() {
     return 0;
 }
 
+// The box "Polinom" that has the keyboard: the foreground window, when it is such a box. Another
+// one may still be on its way out, hidden or not, as its program ends.
+HWND OpenBox() {
+    HWND foreground = GetForegroundWindow();
+    wchar_t class_name[16] = {};
+    wchar_t title[16] = {};
+    if (foreground == nullptr || GetClassNameW(foreground, class_name, 16) == 0 ||
+        GetWindowTextW(foreground, title, 16) == 0)
+        return nullptr;
+    return std::wstring(class_name) == L"#32770" && std::wstring(title) == L"Polinom" ? foreground : nullptr;
+}
+
 int CheckBox() {
-    HWND box = FindWindowW(L"#32770", L"Polinom");
+    HWND box = OpenBox();
     if (box == nullptr) {
-        printf("no box Polinom\n");
+        printf("no box Polinom in the foreground\n");
         return 1;
     }
     // The window it stands over, as the window manager and a screen reader see it.

@@ -24,8 +24,10 @@ close_boxes() {
         wait_until 30 focused_box || fail "message box $number did not appear with the focus"
         wait_until 10 box_reads "$message" || fail "box $number does not read \"$message\" through MSAA: $(msaa box)"
         if [[ -n $boxes_owner ]]; then
-            msaa box | grep -xF "box owner: '$boxes_owner'" >/dev/null ||
-                fail "box $number (\"$message\") does not stand over the window $boxes_owner: $(msaa box)"
+            local read
+            read=$(msaa box)
+            grep -xF "box owner: '$boxes_owner'" <<<"$read" >/dev/null ||
+                fail "box $number (\"$message\") does not stand over the window $boxes_owner: $read"
         fi
         close_box "$box" "message box $number"
     done
