@@ -100,4 +100,7 @@ wait_for_package_lock
 # Should the lock be taken again between the look and apt-get, apt-get waits for it as long.
 apt_options=(-o "DPkg::Lock::Timeout=$lock_timeout")
 "${sudo[@]}" "${apt_get[@]}" "${apt_options[@]}" update -qq
-"${sudo[@]}" "${apt_get[@]}" "${apt_options[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+# dpkg writes the packages' files without waiting for each to reach the disk, as a fresh machine
+# installs hundreds of them: one that loses power while installing would need them installed again.
+"${sudo[@]}" "${apt_get[@]}" "${apt_options[@]}" -o "DPkg::Options::=--force-unsafe-io" \
+  install -y -qq --no-install-recommends "${missing[@]}"

@@ -67,7 +67,7 @@ expect() {
 }
 
 installing="Installing: $missing_package"
-apt_runs=$'-o DPkg::Lock::Timeout=TIMEOUT update -qq\n-o DPkg::Lock::Timeout=TIMEOUT install -y -qq --no-install-recommends '$missing_package
+apt_runs=$'-o DPkg::Lock::Timeout=TIMEOUT update -qq\n-o DPkg::Lock::Timeout=TIMEOUT -o DPkg::Options::=--force-unsafe-io install -y -qq --no-install-recommends '$missing_package
 
 # No one holds the lock: apt-get runs at once, told to wait as long should the lock be taken meanwhile.
 run_script 5
