@@ -211,13 +211,13 @@ test-windows: windows-test-build linux-cli
 # The component, the class library and polinom-cli built for 32-bit x86 Linux (static libraries and
 # programs, no window system) and run under qemu-user: the nearest this machine comes to the x86 Windows program. Their
 # tests, and polinom-cli against the Linux one. Only what runs is built: no benchmark, fuzz target
-# or desktop program.
+# or desktop program; a few sources to an object, as the other builds compile each of them alone.
 I686_TARGETS := polinom-cli polinom_unit_tests polinom_small_pages_tests polinom_view_tests polinom_cli_tests \
   polinom_cli_parts_tests
 i686-test-build: deps
 	$(call configure_in,$(I686_BUILD_DIR)) \
 	  $(if $(wildcard $(I686_BUILD_DIR)/CMakeCache.txt),,-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/i686-linux-gnu.cmake) \
-	  $(LIGHT_TEST_FLAGS) -DPOLINOM_WITH_QT=OFF -DPOLINOM_BENCH=OFF -DPOLINOM_SHARED=OFF \
+	  $(LIGHT_TEST_FLAGS) -DCMAKE_UNITY_BUILD=ON -DPOLINOM_WITH_QT=OFF -DPOLINOM_BENCH=OFF -DPOLINOM_SHARED=OFF \
 	  -DPOLINOM_LINUX_CLI=$(abspath $(TEST_BUILD_DIR))/bin/polinom-cli $(CMAKE_FLAGS)
 	cmake --build $(I686_BUILD_DIR) -j$(JOBS) --target $(I686_TARGETS)
 

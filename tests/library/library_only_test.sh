@@ -10,9 +10,12 @@ source_dir=$1 work=$2
 rm -rf "$work/prefix"
 mkdir -p "$work"
 
-# On its own make, not on the jobs of a make that may run this test.
+# On its own make, not on the jobs of a make that may run this test. Compiled unoptimised, a few
+# sources to an object, in half the time: what counts here is what the target builds and lays out,
+# and the other builds compile the same sources optimised and one by one.
 if ! env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -C "$source_dir" --no-print-directory install-library \
-        LIBRARY_BUILD_DIR="$work/build" PREFIX="$work/prefix" >"$work/make.log" 2>&1; then
+        LIBRARY_BUILD_DIR="$work/build" PREFIX="$work/prefix" \
+        CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_UNITY_BUILD=ON" >"$work/make.log" 2>&1; then
     echo "FAIL: make install-library:"
     cat "$work/make.log"
     exit 1
