@@ -145,10 +145,14 @@ test-lint: test-build
 # compiling than full information. Every target compiles its sources a few to an object (a unity
 # build), reading the Qt and standard headers a few times instead of once per source; the build of
 # test-normal compiles each source alone, so a source that lacks an include still fails there.
+# Only what those tests run is built (a test whose program is missing here fails, saying so).
+ASAN_TARGETS := polinom-cli polinom_unit_tests polinom_small_pages_tests polinom_view_tests polinom_cli_tests \
+  polinom_cli_parts_tests polinom_qt_tests polinom_designer_plugin fuzz_parse_replay fuzz_parse_paths_replay \
+  fuzz_recompute_replay fuzz_form_reader_replay
 test-asan: deps
 	$(call configure_in,$(ASAN_BUILD_DIR)) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_UNITY_BUILD=ON \
 	  -DPOLINOM_SANITIZE=ON -DPOLINOM_BENCH=OFF -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
-	cmake --build $(ASAN_BUILD_DIR) -j$(JOBS)
+	cmake --build $(ASAN_BUILD_DIR) -j$(JOBS) --target $(ASAN_TARGETS)
 	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j$(JOBS) -LE 'nosanitize|e2e|install|docs|build'
 	@echo "== $@ done at $$(date +%T)"
 
