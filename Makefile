@@ -141,7 +141,8 @@ test-lint: test-build
 # Our code's own tests under the sanitizers: those that run it in-process (the unit, view, command
 # line, Qt and fuzz corpus tests). The desktop, install, documentation and build checks, which test
 # how the pieces meet rather than the memory they use, run once, in test-normal.
-# Their debugging information is line tables only, all a sanitizer's report needs: a quarter less
+# Built with clang, whose sanitizers compile our tests in half the time GCC's take, and whose
+# warnings are errors here as GCC's are in the other builds. Their debugging information is line tables only, all a sanitizer's report needs: a quarter less
 # compiling than full information. Every target compiles its sources a few to an object (a unity
 # build), reading the Qt and standard headers a few times instead of once per source; the build of
 # test-normal compiles each source alone, so a source that lacks an include still fails there.
@@ -150,7 +151,7 @@ ASAN_TARGETS := polinom-cli polinom_unit_tests polinom_small_pages_tests polinom
   polinom_cli_parts_tests polinom_qt_tests polinom_designer_plugin fuzz_parse_replay fuzz_parse_paths_replay \
   fuzz_recompute_replay fuzz_form_reader_replay
 test-asan: deps
-	$(call configure_in,$(ASAN_BUILD_DIR)) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_UNITY_BUILD=ON \
+	CC=clang CXX=clang++ $(call configure_in,$(ASAN_BUILD_DIR)) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_UNITY_BUILD=ON \
 	  -DPOLINOM_SANITIZE=ON -DPOLINOM_BENCH=OFF -DPOLINOM_WERROR=$(WERROR) $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD_DIR) -j$(JOBS) --target $(ASAN_TARGETS)
 	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j$(JOBS) -LE 'nosanitize|e2e|install|docs|build'

@@ -15,9 +15,12 @@
 namespace polinom::testing {
 namespace {
 
+// A sanitizer reserves terabytes of address space for itself. GCC says it is on with a macro of its
+// own, clang through __has_feature.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-// A sanitizer reserves terabytes of address space for itself.
 constexpr bool kAddressSpaceCanBeLimited = false;
+#elif defined(__has_feature)
+constexpr bool kAddressSpaceCanBeLimited = !(__has_feature(address_sanitizer) || __has_feature(thread_sanitizer));
 #else
 constexpr bool kAddressSpaceCanBeLimited = true;
 #endif
