@@ -19,8 +19,9 @@ PREFIX         ?= /usr/local
 WERROR         ?= OFF
 test test-parts test-normal test-asan test-tsan test-windows test-i686 windows-test-build i686-test-build test-build: WERROR = ON
 # How many of make test's parts run at once: the builds keep the processors busy while the desktop
-# tests, Wine and the emulator wait on windows and processes.
-TEST_PARTS     ?= 2
+# tests, Wine and the emulator wait on windows and processes. Three, so that a build still runs
+# while both the desktop tests and Wine's wait.
+TEST_PARTS     ?= 3
 
 export ASAN_OPTIONS  := detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
@@ -111,13 +112,13 @@ abi-baseline: deps
 
 # Every suite, each in the build it needs, several parts at once: while one part's tests wait on
 # windows, Wine or the emulator, another compiles. Each part's output is shown whole when it ends.
-# The Windows build comes first, so that Wine's tests, which mostly wait, run while the Linux
-# builds compile.
+# The two parts whose tests mostly wait, the optimised build's (the desktop) and the Windows one,
+# come first, so that their tests run while the other parts compile.
 test: deps
 	@echo "== make test started at $$(date +%T)"
 	@$(MAKE) --no-print-directory -j$(TEST_PARTS) --output-sync=target test-parts
 
-test-parts: test-windows test-normal test-asan test-i686 test-lint
+test-parts: test-normal test-windows test-asan test-i686 test-lint
 
 # The optimised build: the programs, the desktop, the installed files and the packages, and
 # polinom-cli as a process on huge inputs and hostile conditions. The tests that run our code
