@@ -169,6 +169,8 @@ int CheckHostedMemo(const std::string& title) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Unbuffered, so that a run that dies has said how far it got.
+    setvbuf(stdout, nullptr, _IONBF, 0);
     if (!Succeeded(CoInitialize(nullptr), "COM", "CoInitialize")) return 3;
     const std::string what = argc > 1 ? argv[1] : "";
     int status = what == "form"               ? CheckForm()

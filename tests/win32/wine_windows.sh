@@ -4,31 +4,39 @@
 # program ended through its window. They expect $wine (Wine's loader), $msaa_check (msaa_check.exe)
 # and $work.
 
-# msaa COMMAND [ARGUMENT...]: what msaa_check.exe reads, in one run.
-msaa() { "$wine" "$msaa_check" "$@" 2>>"$work/msaa.log" | tr -d '\r'; }
+# msaa COMMAND [ARGUMENT...]: what msaa_check.exe reads, in one run. A run that ends with another
+# status than 0 is logged with what it wrote (its output is unbuffered, so a run that dies says how
+# far it got).
+msaa() {
+    local output status=0
+    output=$("$wine" "$msaa_check" "$@" 2>>"$work/msaa.log") || status=$?
+    ((status == 0)) || echo "msaa_check $* ended with status $status after writing: $output" >>"$work/msaa.log"
+    [[ -z $output ]] || printf '%s\n' "${output//$'\r'/}"
+    return "$status"
+}
 
 box=''
 focused_box() { box=$(visible_windows '^Polinom$' | head -n 1); [[ -n $box ]] && has_focus "$box"; }
-# The message is the box's text view (window class TMemo), named by the message itself: an unnamed
-# part reads as (none).
-box_reads() { msaa box | grep -xF "part TMemo name: '$1'" >/dev/null; }
+# box_shows MESSAGE: one read of the open box finds its text view (window class TMemo) named by
+# MESSAGE (an unnamed part reads as (none)) and, with boxes_owner set to a window's title, the box
+# standing over that window. The read is left in $box_read.
+boxes_owner=''
+box_read=''
+box_shows() {
+    box_read=$(msaa box) || return 1
+    grep -xF "part TMemo name: '$1'" <<<"$box_read" >/dev/null || return 1
+    [[ -z $boxes_owner ]] || grep -xF "box owner: '$boxes_owner'" <<<"$box_read" >/dev/null
+}
 
 # close_boxes MESSAGE...: one box "Polinom" after another, each reading its MESSAGE (line ends
-# written \r\n), closed with Enter once it has the focus. With boxes_owner set to a window's title,
-# each box must also stand over that window.
-boxes_owner=''
+# written \r\n), closed with Enter once it has the focus.
 close_boxes() {
     local number=0 message
     for message in "$@"; do
         number=$((number + 1))
         wait_until 30 focused_box || fail "message box $number did not appear with the focus"
-        wait_until 10 box_reads "$message" || fail "box $number does not read \"$message\" through MSAA: $(msaa box)"
-        if [[ -n $boxes_owner ]]; then
-            local read
-            read=$(msaa box)
-            grep -xF "box owner: '$boxes_owner'" <<<"$read" >/dev/null ||
-                fail "box $number (\"$message\") does not stand over the window $boxes_owner: $read"
-        fi
+        wait_until 10 box_shows "$message" ||
+            fail "box $number does not read \"$message\"${boxes_owner:+ over the window $boxes_owner} through MSAA: $box_read"
         close_box "$box" "message box $number"
     done
 }
