@@ -33,24 +33,16 @@ trap 'rm -rf "$scratch"' EXIT
 # One unit per compile command: $scratch/unit_N.cpp, with its command in $scratch's own
 # compile_commands.json. Prints how many sources the units hold.
 source_count=$(python3 - "$compile_commands" "$root" "$scratch" <<'EOF'
-import collections, json, os, re, shlex, sys
+import collections, json, os, re, sys
 commands, root, scratch = sys.argv[1], sys.argv[2], sys.argv[3]
+sys.path.insert(0, os.path.join(root, "scripts"))
+from compile_commands import command_without_source, source_of
 ours = re.compile(re.escape(root) + r"/(platform|system|component|app|cli|widgets)/")
 units = collections.defaultdict(set)
 for entry in json.load(open(commands)):
-    path = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
-    if not ours.match(path):
-        continue
-    words = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
-    kept, skip = [], False
-    for word in words:
-        if skip:
-            skip = False
-        elif word in ("-o", "-c"):
-            skip = True
-        elif os.path.normpath(os.path.join(entry["directory"], word)) != path:
-            kept.append(word)
-    units[(entry["directory"], tuple(kept))].add(path)
+    path = source_of(entry)
+    if ours.match(path):
+        units[(entry["directory"], tuple(command_without_source(entry)))].add(path)
 entries = []
 for number, ((directory, command), sources) in enumerate(sorted(units.items())):
     unit = os.path.join(scratch, f"unit_{number}.cpp")

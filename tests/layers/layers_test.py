@@ -18,10 +18,12 @@ are left out, and every other row's source must be in the build.
 import json
 import os
 import re
-import shlex
 import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import compile_commands  # noqa: E402  (scripts/compile_commands.py)
 
 QT_VIEW = "platform/qt/MemoView.h"
 WIN32_VIEW = "platform/win32/TextView.h"
@@ -63,17 +65,8 @@ class TestError(Exception):
 def command_for(entries, root, source):
     path = os.path.join(root, source)
     for entry in entries:
-        if os.path.normpath(os.path.join(entry["directory"], entry["file"])) == path:
-            words = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
-            kept, skip = [], False
-            for word in words:
-                if skip:
-                    skip = False
-                elif word in ("-o", "-c"):
-                    skip = True
-                elif os.path.normpath(os.path.join(entry["directory"], word)) != path:
-                    kept.append(word)
-            return entry["directory"], kept
+        if compile_commands.source_of(entry) == path:
+            return entry["directory"], compile_commands.command_without_source(entry)
     return None, None
 
 

@@ -48,16 +48,8 @@ wait_for_window Form1
 form=$window
 wait_until 10 has_focus "$form" || fail "Form1 did not get the focus"
 
-# view COMMAND [TITLE [ARGUMENT]]: what text_view_check reads, in one run, its status kept; a run
-# that fails is logged with its status (its output is unbuffered, so a run that dies says how far it
-# got).
-view() {
-    local output status=0
-    output=$("$wine" "$text_view_check" "$@" 2>>"$work/check.log") || status=$?
-    ((status == 0)) || echo "text_view_check $* ended with status $status after writing: $output" >>"$work/check.log"
-    [[ -z $output ]] || printf '%s\n' "${output//$'\r'/}"
-    return "$status"
-}
+# view COMMAND [TITLE [ARGUMENT]]: what text_view_check reads, in one run, its status kept.
+view() { wine_read "$work/check.log" "$text_view_check" "$@"; }
 state=''
 read_state() { state=$(view state Form1) || fail "Form1's memo could not be read: $(tail -n 3 "$work/check.log")"; }
 field() { sed -n "s/^$1: //p" <<<"$state"; }

@@ -4,16 +4,20 @@
 # program ended through its window. They expect $wine (Wine's loader), $msaa_check (msaa_check.exe)
 # and $work.
 
-# msaa COMMAND [ARGUMENT...]: what msaa_check.exe reads, in one run. A run that ends with another
-# status than 0 is logged with what it wrote (its output is unbuffered, so a run that dies says how
-# far it got).
-msaa() {
-    local output status=0
-    output=$("$wine" "$msaa_check" "$@" 2>>"$work/msaa.log") || status=$?
-    ((status == 0)) || echo "msaa_check $* ended with status $status after writing: $output" >>"$work/msaa.log"
+# wine_read LOG PROGRAM [ARGUMENT...]: what the reader PROGRAM prints in one run, its line ends
+# made \n, its status kept. A run that ends with another status than 0 is logged in LOG with what it
+# wrote (the readers' output is unbuffered, so a run that dies says how far it got).
+wine_read() {
+    local log=$1 output status=0
+    shift
+    output=$("$wine" "$@" 2>>"$log") || status=$?
+    ((status == 0)) || echo "$(basename "$1") ${*:2} ended with status $status after writing: $output" >>"$log"
     [[ -z $output ]] || printf '%s\n' "${output//$'\r'/}"
     return "$status"
 }
+
+# msaa COMMAND [ARGUMENT...]: what msaa_check.exe reads, in one run.
+msaa() { wine_read "$work/msaa.log" "$msaa_check" "$@"; }
 
 box=''
 focused_box() { box=$(visible_windows '^Polinom$' | head -n 1); [[ -n $box ]] && has_focus "$box"; }
