@@ -143,8 +143,9 @@ test-lint: test-build
 # line, Qt and fuzz corpus tests). The desktop, install, documentation and build checks, which test
 # how the pieces meet rather than the memory they use, run once, in test-normal.
 # Built with clang, whose sanitizers compile our tests in half the time GCC's take, and whose
-# warnings are errors here as GCC's are in the other builds. Their debugging information is line tables only, all a sanitizer's report needs: a quarter less
-# compiling than full information. Every target compiles its sources a few to an object (a unity
+# warnings are errors here as GCC's are in the other builds. Their debugging information is line
+# tables only, all a sanitizer's report needs: a quarter less compiling than full information.
+# Every target compiles its sources a few to an object (a unity
 # build), reading the Qt and standard headers a few times instead of once per source; the build of
 # test-normal compiles each source alone, so a source that lacks an include still fails there.
 # Only what those tests run is built (a test whose program is missing here fails, saying so).
