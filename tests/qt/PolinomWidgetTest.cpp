@@ -244,9 +244,13 @@ TEST_F(PolinomWidgetTest, ItResizesWithItsLayoutAndTheWrapFollows) {
     EXPECT_EQ(widget.component().Width(), widget.width());
     const std::size_t wide_line = view.Layout().LineAt(0).End;
 
-    FHost->resize(250, 200);
+    // The layout leaves the widget less room. (Not the window made smaller: on Wayland the window's
+    // size is the compositor's to settle, which may answer a resize with the size it knew.)
+    const int width_before = widget.width();
+    FHost->layout()->setContentsMargins(0, 0, 360, 0);
     QApplication::processEvents();
-    EXPECT_LT(widget.width(), 250);
+    EXPECT_LT(widget.width(), 250) << "from " << width_before << ", in a window " << FHost->width()
+                                   << " wide; the widget's least width " << widget.minimumSizeHint().width();
     EXPECT_EQ(view.geometry(), widget.rect());
     EXPECT_EQ(widget.component().Height(), widget.height());
     EXPECT_LT(view.Layout().LineAt(0).End, wide_line);
