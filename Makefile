@@ -27,7 +27,7 @@ export ASAN_OPTIONS  := detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS  := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all deps deps-build deps-library configure build run docs install install-library package abi-baseline \
+.PHONY: all deps deps-build deps-library deps-test-build configure build run docs install install-library package abi-baseline \
         test test-parts test-normal test-asan test-tsan test-build test-lint windows windows-package linux-cli \
         windows-test-build test-windows i686-test-build test-i686 bench fuzz lint clean
 
@@ -37,9 +37,14 @@ configure_in = cmake -S . -B $(1) $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja
 
 all: build
 
-# Everything building, testing and checking needs; deps-build only what building needs.
-deps:
+# Everything building, testing and checking needs; deps-build only what building needs;
+# deps-test-build what make test's own build needs, installed first so that it compiles while the
+# rest installs.
+deps: deps-test-build
 	@bash scripts/install-deps.sh
+
+deps-test-build:
+	@bash scripts/install-deps.sh --test-build
 
 deps-build:
 	@bash scripts/install-deps.sh --build
@@ -113,8 +118,9 @@ abi-baseline: deps
 # Every suite, each in the build it needs, several parts at once: while one part's tests wait on
 # windows, Wine or the emulator, another compiles. Each part's output is shown whole when it ends.
 # The two parts whose tests mostly wait, the optimised build's (the desktop) and the Windows one,
-# come first, so that their tests run while the other parts compile.
-test: deps
+# come first, so that their tests run while the other parts compile. On a new machine the optimised
+# build starts once what it needs is installed, while the other packages install.
+test: deps-test-build
 	@echo "== make test started at $$(date +%T)"
 	@$(MAKE) --no-print-directory -j$(TEST_PARTS) --output-sync=target test-parts
 
@@ -129,13 +135,13 @@ test-build: linux-cli
 	$(TEST_CONFIGURE)
 	cmake --build $(TEST_BUILD_DIR) -j$(JOBS)
 
-test-normal: test-build
+test-normal: test-build deps
 	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 	@echo "== $@ done at $$(date +%T)"
 
 # The static checks, on the compile commands of the optimised build, once its generated files are
 # made.
-test-lint: test-build
+test-lint: test-build deps
 	bash scripts/lint.sh $(TEST_BUILD_DIR)
 	@echo "== $@ done at $$(date +%T)"
 
@@ -194,7 +200,7 @@ windows-package: windows
 
 # The Linux polinom-cli that the Windows and the x86 programs are compared with: test-normal's, built
 # (and configured, when test-normal has not run) before either compares with it.
-linux-cli: deps
+linux-cli: deps-test-build
 	@[ -f $(TEST_BUILD_DIR)/CMakeCache.txt ] || $(TEST_CONFIGURE)
 	cmake --build $(TEST_BUILD_DIR) -j$(JOBS) --target polinom-cli
 

@@ -3,10 +3,11 @@
 # building, running and testing need; with --build, only those that building the two programs
 # needs (a first `make run` spends no time on test tools); with --library, only those that building
 # the library alone needs (`make install-library`); with --windows, only those that
-# cross-building them for Windows needs; or the packages named as arguments. Runs as root, or
-# through sudo.
+# cross-building them for Windows needs; with --test-build, only those that configuring and
+# building make test's own build folder needs (make test compiles there while the rest installs);
+# or the packages named as arguments. Runs as root, or through sudo.
 #
-#   install-deps.sh [--build | --library | --windows | PACKAGE...]
+#   install-deps.sh [--build | --library | --windows | --test-build | PACKAGE...]
 #
 # The package lock: on a freshly booted machine the automatic updates hold it for minutes. The
 # script waits for it, up to POLINOM_PACKAGE_LOCK_TIMEOUT seconds (default 600), saying what holds
@@ -22,6 +23,9 @@ build_packages=(
   qt6-base-dev libgl-dev libxcb1-dev librsvg2-bin
   qt6-tools-dev libqt6opengl6-dev
 )
+# What configuring make test's build folder looks for beyond that: Doxygen for the reference
+# manual, and Qt Designer for the test of the widget's plugin in it.
+test_build_packages=(doxygen designer-qt6)
 # The library alone: no Qt, no test framework.
 library_packages=(build-essential cmake make ninja-build)
 # The compilers of the POSIX thread model (std::thread needs it), not the meta packages, which
@@ -35,8 +39,8 @@ test_packages=(
   qt6-wayland sway wtype jq grim wl-clipboard gdb
   python3 time
   dbus at-spi2-core python3-pyatspi
-  orca speech-dispatcher libglib2.0-bin dconf-gsettings-backend designer-qt6
-  dpkg-dev file desktop-file-utils appstream mandoc man-db groff-base lintian doxygen abigail-tools
+  orca speech-dispatcher libglib2.0-bin dconf-gsettings-backend
+  dpkg-dev file desktop-file-utils appstream mandoc man-db groff-base lintian abigail-tools
   wine64 wine nsis
   g++-i686-linux-gnu qemu-user-static
 )
@@ -47,10 +51,12 @@ elif [[ ${1:-} == --library ]]; then
   packages=("${library_packages[@]}")
 elif [[ ${1:-} == --windows ]]; then
   packages=("${windows_packages[@]}")
+elif [[ ${1:-} == --test-build ]]; then
+  packages=("${build_packages[@]}" "${test_build_packages[@]}")
 elif [[ $# -gt 0 ]]; then
   packages=("$@")
 else
-  packages=("${build_packages[@]}" "${windows_packages[@]}" "${test_packages[@]}")
+  packages=("${build_packages[@]}" "${test_build_packages[@]}" "${windows_packages[@]}" "${test_packages[@]}")
 fi
 
 missing=()
