@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The installed headers (tests/library/headers) built by each compiler a program may use, GCC and
-# clang: each alone, and all together in two orders, with -Wall -Wextra -Wpedantic -Werror.
+# clang, all together in two orders, with -Wall -Wextra -Wpedantic -Werror; and each alone, by GCC
+# (what a header fails to include is the same for both: they read the same standard library).
 #
 #   headers_test.sh SOURCE_DIR PREFIX
 set -uo pipefail
@@ -9,8 +10,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 for compiler in g++ clang++; do
+    alone=$([[ $compiler == g++ ]] && echo ON || echo OFF)
     if ! cmake -S "$source_dir/tests/library/headers" -B "$work/$compiler" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
-            -DCMAKE_CXX_COMPILER="$compiler" >"$work/$compiler-configure.log" 2>&1; then
+            -DCMAKE_CXX_COMPILER="$compiler" -DALONE="$alone" >"$work/$compiler-configure.log" 2>&1; then
         echo "FAIL: the header checks do not configure with $compiler:"
         cat "$work/$compiler-configure.log"
         failed=1
@@ -23,6 +25,6 @@ for compiler in g++ clang++; do
         continue
     fi
     count=$(grep -c '^#include' "$work/$compiler/all_in_order.cpp")
-    echo "ok: $count installed headers build with $compiler, each alone and all in two orders"
+    echo "ok: $count installed headers build with $compiler, all in two orders$([[ $alone == ON ]] && echo ' and each alone')"
 done
 exit "$failed"
