@@ -29,10 +29,12 @@ test_build_packages=(doxygen designer-qt6)
 # The library alone: no Qt, no test framework.
 library_packages=(build-essential cmake make ninja-build)
 # The compilers of the POSIX thread model (std::thread needs it), not the meta packages, which
-# pull in both models; GoogleTest's sources, built with them for the tests.
+# pull in both models; GoogleTest's sources, built with them for the tests. The x86 compiler only
+# for --windows: make test builds no x86 Windows program, as nothing here can run one.
 windows_packages=(
-  cmake make ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest librsvg2-bin icoutils
+  cmake make ninja-build g++-mingw-w64-x86-64-posix googletest librsvg2-bin icoutils
 )
+windows_x86_packages=(g++-mingw-w64-i686-posix)
 test_packages=(
   clang libclang-rt-dev clang-tidy clang-format cppcheck
   xvfb openbox xdotool wmctrl x11-utils imagemagick fonts-dejavu-core
@@ -50,7 +52,7 @@ if [[ ${1:-} == --build ]]; then
 elif [[ ${1:-} == --library ]]; then
   packages=("${library_packages[@]}")
 elif [[ ${1:-} == --windows ]]; then
-  packages=("${windows_packages[@]}")
+  packages=("${windows_packages[@]}" "${windows_x86_packages[@]}")
 elif [[ ${1:-} == --test-build ]]; then
   packages=("${build_packages[@]}" "${test_build_packages[@]}")
 elif [[ $# -gt 0 ]]; then
