@@ -151,9 +151,9 @@ test-lint: test-build deps
 # Built with clang, whose sanitizers compile our tests in half the time GCC's take, and whose
 # warnings are errors here as GCC's are in the other builds. Their debugging information is line
 # tables only, all a sanitizer's report needs: a quarter less compiling than full information.
-# Every target compiles its sources a few to an object (a unity
-# build), reading the Qt and standard headers a few times instead of once per source; the build of
-# test-normal compiles each source alone, so a source that lacks an include still fails there.
+# Every target compiles its sources a few to an object (a unity build), reading the Qt and standard
+# headers a few times instead of once per source; the build of test-normal compiles each source
+# alone, so a source that lacks an include still fails there.
 # Only what those tests run is built (a test whose program is missing here fails, saying so).
 ASAN_TARGETS := polinom-cli polinom_unit_tests polinom_small_pages_tests polinom_view_tests polinom_cli_tests \
   polinom_cli_parts_tests polinom_qt_tests polinom_designer_plugin fuzz_parse_replay fuzz_parse_paths_replay \

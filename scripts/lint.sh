@@ -69,12 +69,10 @@ echo "lint: clang-format"
 format_status=0
 (cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror) || format_status=$?
 
-# Every file is read as C++20: the one built as C++23 (platform/TextGrowth.cpp) makes this
-# clang-tidy crash on the C++23 parts of the standard library, and is checked in its C++20 form.
 units=("$scratch"/unit_*.cpp)
 echo "lint: clang-tidy over $source_count files in ${#units[@]} units ($jobs at a time)"
 printf '%s\0' "${units[@]}" |
-  xargs -0 -P "$jobs" -I{} sh -c 'clang-tidy -p "$1" --config-file="$2/.clang-tidy" --quiet --extra-arg=-std=c++20 --header-filter="$3" "$4" >"$4.tidy" 2>&1 || true' \
+  xargs -0 -P "$jobs" -I{} sh -c 'clang-tidy -p "$1" --config-file="$2/.clang-tidy" --quiet --header-filter="$3" "$4" >"$4.tidy" 2>&1 || true' \
     sh "$scratch" "$root" "$header_filter" {}
 
 # One block per diagnostic (its notes included), each printed once: a header's finding shows in
