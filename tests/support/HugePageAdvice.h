@@ -77,6 +77,14 @@ inline bool AdviceShows() {
 #endif
 }
 
+// Why advice given cannot be read back from /proc/self/smaps, or empty when it can. qemu-user
+// shows the smaps of the emulator, whose mappings need not lie at the program's addresses and may
+// carry advice of its own.
+inline std::string WhyAdviceUnreadable() {
+    if (AdviceShows()) return {};
+    return "madvise(MADV_HUGEPAGE) does not show as given in /proc/self/smaps (an emulator, such as qemu-user)";
+}
+
 // Why this system cannot show the advice taking effect, or empty when it can: transparent huge
 // pages are there and not switched off, and advice shows in /proc/self/smaps.
 inline std::string WhyNoHugePages() {
@@ -88,11 +96,7 @@ inline std::string WhyNoHugePages() {
     std::string mode;
     if (!std::getline(mode_file, mode)) return "this kernel has no transparent huge pages";
     if (mode.find("[never]") != std::string::npos) return "transparent huge pages are switched off (\"never\")";
-    // qemu-user takes madvise and does nothing, and shows the smaps of the emulator, whose
-    // mappings need not lie at the program's addresses.
-    if (!AdviceShows())
-        return "madvise(MADV_HUGEPAGE) does not show as given in /proc/self/smaps (an emulator, such as qemu-user)";
-    return {};
+    return WhyAdviceUnreadable();
 #endif
 }
 

@@ -82,14 +82,9 @@ std::size_t TermsForMemoText(std::size_t size) {
 }
 
 // Where the advice cannot be read back, or is not given by the system, only the text is checked.
-// With the advice replaced nothing is advised, which can be seen wherever advice shows; an
-// emulator's /proc/self/smaps shows its own mappings, which may lie at the buffer's addresses and
-// carry its own advice.
+// With the advice replaced nothing is advised, which can be seen wherever advice can be read back.
 std::string WhyAdviceUnseen() {
-    if (kHugePagesAdvised) return test_support::WhyNoHugePages();
-    if (!test_support::AdviceShows())
-        return "madvise(MADV_HUGEPAGE) does not show as given in /proc/self/smaps (an emulator, such as qemu-user)";
-    return {};
+    return kHugePagesAdvised ? test_support::WhyNoHugePages() : test_support::WhyAdviceUnreadable();
 }
 
 TEST(LARGE_BUFFERS, MemoTextIsTheReferenceAroundTheLeastAdvisedRoom) {
